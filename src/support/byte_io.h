@@ -1,0 +1,67 @@
+#pragma once
+// Little-endian binary records, field by field. ByteReader reads from a bounded byte span
+// and never reads past its end: every read is all or nothing and leaves the position
+// unchanged on failure, so a record reader only has to check each result (and each
+// length or count against Remaining()) to be safe against truncated or corrupt data.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <vector>
+
+class ByteReader {
+public:
+    ByteReader() = default;
+    ByteReader(const uint8_t* data, std::size_t size) : data_(data), size_(data ? size : 0) {}
+    explicit ByteReader(std::span<const uint8_t> bytes) : ByteReader(bytes.data(), bytes.size()) {}
+
+    std::size_t Remaining() const { return size_ - position_; }
+    std::size_t Position() const { return position_; }
+    bool AtEnd() const { return position_ == size_; }
+
+    bool ReadU8(uint8_t& value);
+    bool ReadI32(int32_t& value);
+    bool ReadU32(uint32_t& value);
+    bool ReadF64(double& value);
+    // Copies count bytes to out.
+    bool ReadBytes(void* out, std::size_t count);
+    bool Skip(std::size_t count);
+    // Hands the next count bytes over as their own reader and moves past them.
+    bool Take(std::size_t count, ByteReader& part);
+    // The bytes not read yet.
+    std::span<const uint8_t> Rest() const { return {data_ + position_, Remaining()}; }
+
+private:
+    const uint8_t* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t position_ = 0;
+};
+
+class ByteWriter {
+public:
+    void WriteU8(uint8_t value) { bytes_.push_back(value); }
+    void WriteI32(int32_t value) { WriteU32(static_cast<uint32_t>(value)); }
+    void WriteU32(uint32_t value);
+    void WriteF64(double value);
+    void WriteBytes(const void* data, std::size_t count);
+    // Overwrites four bytes written earlier (a size field filled in once the rest is known);
+    // ignored when they lie outside what was written.
+    void PatchU32(std::size_t at, uint32_t value);
+
+    std::size_t Size() const { return bytes_.size(); }
+    const std::vector<uint8_t>& Bytes() const { return bytes_; }
+    std::vector<uint8_t> Take() { return std::move(bytes_); }
+
+private:
+    std::vector<uint8_t> bytes_;
+};
+
+// Writes every byte; false on a null file or a short write.
+bool WriteBytesToFile(std::FILE* file, std::span<const uint8_t> bytes);
+// Bytes between the current position of a seekable file and its end; -1 when unknown.
+long long BytesLeftInFile(std::FILE* file);
+// Reads exactly count bytes into out. Refuses (false, nothing read) when the file is null
+// or is known to hold fewer bytes than count, so a corrupt length never allocates more
+// than the file could give.
+bool ReadBytesFromFile(std::FILE* file, std::size_t count, std::vector<uint8_t>& out);
