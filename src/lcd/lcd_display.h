@@ -41,8 +41,9 @@ struct LcdTextRecord {
     LcdFontId font = LcdFontId::Normal;
     // The characters actually drawn (after clipping at the right edge or the width limit).
     CalcString text;
-    // Shown in inverse video: toggled by every InvertArea / InvertRow that covers the whole
-    // drawn text.
+    // Shown in inverse video: toggled by every InvertArea / InvertRow that spans the whole
+    // width of the drawn text and more than half of its height. A fill that covers the whole
+    // drawn text removes it from the record.
     bool inverted = false;
 };
 
@@ -165,13 +166,13 @@ public:
     const std::vector<LcdTextRecord>& TextRecords() const { return records_; }
 
 private:
-    bool Finish(bool fonts_ok, std::vector<CalcString>& messages);
-    void DrawText(int x, int y, int limit, const CalcString& text, LcdFontId font);
+    bool Finish();
+    // limited/limit: the width limit of TextAtPixelLimited.
+    void DrawText(int x, int y, bool limited, int limit, const CalcString& text, LcdFontId font);
     void DrawStatusFields();
     void DrawSoftKeys();
     LcdFont& FontRef(LcdFontId font) { return font == LcdFontId::Small ? small_ : normal_; }
-    // Record keeping: texts wholly inside an inverted area toggle, texts wholly covered by a
-    // fill go.
+    // Record keeping for inverted and filled areas (inclusive corners).
     void RecordText(int x, int y, LcdFontId font, const CalcString& drawn);
     void RecordInvert(int x1, int y1, int x2, int y2);
     void RecordCover(int x1, int y1, int x2, int y2);
