@@ -1,0 +1,19 @@
+#pragma once
+// Symbolic composition: arithmetic with a SYMBOL or EXPRSS operand writes the operation out
+// as the text of a new EXPRSS. An EXPRSS operand is always put in parentheses, a SYMBOL or
+// a number never; numbers are written in the default plain form (up to 10 decimals).
+
+#include "values/atom.h"
+
+// The longest composed texts: 1023 characters for an operation, 499 for a function
+// application. Longer compositions are refused (an empty cell).
+inline constexpr int kMaxComposedOperation = 1023;
+inline constexpr int kMaxComposedFunction = 499;
+
+// left op right for the pairs EXPRSS/SYMBOL with INT, DOUBLE, SYMBOL or EXPRSS and INT/DOUBLE
+// with SYMBOL or EXPRSS: "x+y", "(x+1)^2", "3-(a-b)". Any other pair: the empty cell.
+atom ComposeBinary(const atom& left, const atom& right, const char* op);
+
+// name(text) for a SYMBOL or EXPRSS argument: "Sin(x)", "Sqrt(Sin(x))". Any other argument:
+// the empty cell.
+atom ComposeFunction(const atom& argument, const char* name);
