@@ -3,7 +3,7 @@
 // be there.
 
 #include <bit>
-#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -339,6 +339,11 @@ bool ReadBmp(const uint8_t* data, std::size_t size, Image& image, CalcString& er
 }
 
 bool ReadBmpFile(const CalcString& path, Image& image, CalcString& error) {
+    // Only regular files: a folder or a device has no length to trust.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(path.str()), ec)) {
+        return Fail(error, "cannot open the file");
+    }
     std::ifstream file(path.str(), std::ios::binary);
     if (!file) return Fail(error, "cannot open the file");
     file.seekg(0, std::ios::end);

@@ -3,6 +3,8 @@
 #include "lcd/lcd_display.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace {
 
@@ -23,13 +25,25 @@ constexpr StatusFieldRow kStatusFieldTable[LcdDisplay::kStatusFields] = {
 
 const CalcString kNoText;
 
+int Bounded(int value) {
+    return std::clamp(value, -LcdDisplay::kGeometryLimit, LcdDisplay::kGeometryLimit);
+}
+
 }  // namespace
 
 void LcdDisplay::SetRect(int left, int top, int width, int height) {
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
+    left_ = Bounded(left);
+    top_ = Bounded(top);
+    width_ = Bounded(width);
+    height_ = Bounded(height);
+}
+
+void LcdDisplay::SetUpRowSize(int pixels) {
+    up_row_ = Bounded(pixels);
+}
+
+void LcdDisplay::SetDownRowSize(int pixels) {
+    down_row_ = Bounded(pixels);
 }
 
 void LcdDisplay::SetInkColour(Colour ink) {
@@ -204,7 +218,8 @@ int LcdDisplay::ColumnCount() const {
 }
 
 int LcdDisplay::RowTop(int r) const {
-    return (height_ - down_row_) - (r + 1) * normal_.CellHeight();
+    const int64_t top = (int64_t{height_} - down_row_) - (int64_t{r} + 1) * normal_.CellHeight();
+    return static_cast<int>(std::clamp<int64_t>(top, INT_MIN, INT_MAX));
 }
 
 LcdRect LcdDisplay::TextAreaRect() const {

@@ -63,8 +63,11 @@ public:
 
     // --- Set-up (before Create) ---
     void SetRect(int left, int top, int width, int height);
-    void SetUpRowSize(int pixels) { up_row_ = pixels; }
-    void SetDownRowSize(int pixels) { down_row_ = pixels; }
+    // Values from a skin are outside input: every length is kept within +-kGeometryLimit, so
+    // that no sum of them can overflow (Create then refuses any absurd size).
+    static constexpr int kGeometryLimit = 1 << 28;
+    void SetUpRowSize(int pixels);
+    void SetDownRowSize(int pixels);
     // Both colours are handed to the fonts too; after Create the fonts are recoloured.
     void SetInkColour(Colour ink);
     void SetBackgroundColour(Colour background);
@@ -154,7 +157,7 @@ public:
     // Full text rows between the status and soft-key rows, and normal-font columns.
     int RowCount() const;
     int ColumnCount() const;
-    // Top y of text row r (rows from the bottom).
+    // Top y of text row r (rows from the bottom), saturated to the int range.
     int RowTop(int r) const;
     // The band of the bottom text row, where the screens' input line lives:
     // (0, H - D - normal height) to (W, H - D).

@@ -408,7 +408,7 @@ TEST(BmpFiles, ReportFileProblems) {
     EXPECT_FALSE(ReadBmpFile(CalcString(dir.File("missing.bmp").c_str()), image, error));
     EXPECT_EQ(error, "cannot open the file");
     EXPECT_FALSE(ReadBmpFile(CalcString(dir.Path().string().c_str()), image, error));
-    EXPECT_FALSE(error.IsEmpty());
+    EXPECT_EQ(error, "cannot open the file");  // a folder
     {
         std::ofstream junk(dir.File("junk.bmp"), std::ios::binary);
         junk << "BM";

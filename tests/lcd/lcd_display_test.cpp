@@ -512,3 +512,43 @@ TEST(LcdDisplayCreate, FailsOnBadGeometryPathsAndFontsWithTheirMessages) {
         lcd.AboutScreen();
     }
 }
+
+TEST(LcdDisplayGeometry, HostileSkinValuesNeverOverflowOrDrawOutside) {
+    const Image normal = SyntheticFont(8, 12);
+    const Image small = SyntheticFont(6, 8);
+    const int sizes[] = {INT_MIN, 0, 50, INT_MAX};
+    const int rows[] = {INT_MIN, -5, 0, 10, 200, INT_MAX};
+    for (int width : sizes) {
+        for (int height : sizes) {
+            for (int up : rows) {
+                for (int down : rows) {
+                    SCOPED_TRACE(testing::Message()
+                                 << width << " " << height << " " << up << " " << down);
+                    LcdDisplay lcd;
+                    lcd.SetRect(INT_MAX, INT_MIN, width, height);
+                    lcd.SetUpRowSize(up);
+                    lcd.SetDownRowSize(down);
+                    std::vector<CalcString> messages;
+                    EXPECT_EQ(lcd.CreateWithFontImages(normal, small, messages),
+                              width == 50 && height == 50);
+                    lcd.CreateStatusSlots();
+                    lcd.SetStatusText(6, "FREE");
+                    lcd.SetSoftKeyLabel(1, "LABEL");
+                    lcd.SetTextRecording(true);
+                    lcd.Clear();
+                    lcd.TextAtCell(INT_MIN, INT_MAX, "x");
+                    lcd.TextAtCell(0, 0, "row zero");
+                    lcd.TextAtPixelLimited(0, up, INT_MIN, "x");
+                    lcd.InvertRow(0);
+                    lcd.InvertRow(lcd.RowCount() - 1);
+                    (void)lcd.RowTop(INT_MAX);
+                    (void)lcd.RowTop(INT_MIN);
+                    (void)lcd.TextAreaRect();
+                    lcd.AboutScreen();
+                    Image window(10, 10);
+                    lcd.CopyToWindowImage(window);
+                }
+            }
+        }
+    }
+}
