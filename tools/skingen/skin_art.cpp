@@ -12,6 +12,8 @@ constexpr int kLegendGap = 2;
 constexpr int kLetterGap = 2;
 constexpr int kCapRadius = 3;
 constexpr int kBrandSpacing = 2;
+// Glass around the LCD's own rectangle.
+constexpr int kGlassMargin = 3;
 
 Box ButtonBox(const LayoutButton& b) {
     return {b.left, b.top, b.width, b.height};
@@ -65,14 +67,17 @@ void PaintBezel(Image& image, const Layout& layout) {
     FillRounded(image, frame, 8, rim);
     FillRoundedVertical(image, {frame.left, frame.top + 1, frame.width, frame.height - 1}, 8,
                         Lighter(bezel, 14), Darker(bezel, 40));
-    // The glass sits in a dark recess; its lower edge catches a little light.
-    const Box recess = lcd.Inset(-3, -3);
+    // The glass sits in a dark recess whose lower edge catches a little light; it reaches
+    // a few pixels beyond the LCD so that text never touches the frame, and its upper and
+    // left edges lie in the frame's shadow.
+    const Colour glass = layout.ColourOf("lcd-colours", 0);
+    const Box pane = lcd.Inset(-kGlassMargin, -kGlassMargin);
+    const Box recess = pane.Inset(-2, -2);
     FillRounded(image, recess, 3, Lighter(bezel, 30));
     FillRounded(image, {recess.left, recess.top, recess.width, recess.height - 1}, 3,
                 Darker(bezel, 150));
-    const Colour glass = layout.ColourOf("lcd-colours", 0);
-    FillRounded(image, lcd.Inset(-1, -1), 1, Darker(glass, 70));
-    image.FillRect(lcd.left, lcd.top, lcd.width, lcd.height, glass);
+    FillRounded(image, pane, 1, Darker(glass, 40));
+    image.FillRect(pane.left + 1, pane.top + 1, pane.width - 1, pane.height - 1, glass);
 }
 
 void DrawSpaced(Image& image, const LabelFont& font, int x, int y, const std::string& text,
