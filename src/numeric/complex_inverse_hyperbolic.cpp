@@ -23,9 +23,11 @@ Complex ACtgH(const Complex& z) {
     return TimesI(ACtg(TimesI(z)));
 }
 
-// asech z = acosh(1/z), so that ASecH(0.5) = ACosH(2) = 1.3169579 (real part >= 0).
+// asech z = acosh(1/z) = +-i asec z, so that ASecH(0.5) = ACosH(2) = 1.3169579 (real part
+// >= 0): i asec z where 1/z lies above the real axis, that is where z lies below it.
 Complex ASecH(const Complex& z) {
-    return ACosH(Reciprocal(z));
+    const Complex w = ASec(z);
+    return z.im < 0.0 ? TimesI(w) : TimesMinusI(w);
 }
 
 // acsch z = i acsc(iz)
