@@ -1,5 +1,6 @@
 #include "persist/xml_escape.h"
 
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -21,6 +22,27 @@ constexpr XmlEntity kEntities[] = {
 constexpr std::size_t kMaxReferenceLength = 16;
 constexpr uint32_t kLargestCodePoint = 0x10FFFF;
 constexpr char kUnrepresentable = '?';
+
+// Per byte: must it be escaped in text / in an attribute value? Derived from kEntities,
+// plus the control characters, which are always written as numeric references.
+struct EscapeTables {
+    std::array<bool, 256> text{};
+    std::array<bool, 256> attribute{};
+};
+
+constexpr EscapeTables MakeEscapeTables() {
+    EscapeTables tables;
+    for (int byte = 0; byte < 0x20; ++byte)
+        tables.text[byte] = tables.attribute[byte] = true;
+    for (const XmlEntity& entity : kEntities) {
+        const auto byte = static_cast<unsigned char>(entity.character);
+        tables.text[byte] = entity.escaped_in_text;
+        tables.attribute[byte] = entity.escaped_in_attribute;
+    }
+    return tables;
+}
+
+constexpr EscapeTables kEscape = MakeEscapeTables();
 
 const XmlEntity* EntityFor(char c) {
     for (const XmlEntity& entity : kEntities) {
@@ -69,24 +91,26 @@ bool DecodeReference(std::string_view body, char& out) {
 }  // namespace
 
 void AppendXmlEscaped(std::string& out, std::string_view text, bool attribute) {
+    const std::array<bool, 256>& escaped = attribute ? kEscape.attribute : kEscape.text;
+    std::size_t run = 0;  // start of the characters not yet appended
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || (c == ' ' && (i == 0 || i + 1 == text.size()))) {
+        const bool outer_space = c == ' ' && (i == 0 || i + 1 == text.size());
+        if (!escaped[byte] && !outer_space) continue;
+        out.append(text.substr(run, i - run));
+        run = i + 1;
+        if (byte >= 0x20 && !outer_space) {
+            out += '&';
+            out += EntityFor(c)->name;
+            out += ';';
+        } else {
             out += "&#";
             out += std::to_string(byte);
             out += ';';
-            continue;
         }
-        const XmlEntity* entity = EntityFor(c);
-        if (entity && (attribute ? entity->escaped_in_attribute : entity->escaped_in_text)) {
-            out += '&';
-            out += entity->name;
-            out += ';';
-            continue;
-        }
-        out += c;
     }
+    out.append(text.substr(run));
 }
 
 std::string DecodeXmlEntities(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "persist/xml_reader.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -10,11 +11,38 @@ namespace {
 
 enum class ReadState { kOutside, kStartTag, kEndTag, kText, kSkip };
 
+// Line feeds, carriage returns, tabs and NULs are dropped from the whole document.
+bool IsDropped(char c) {
+    return c == '\n' || c == '\r' || c == '\t' || c == '\0';
+}
+
+// The characters that end a run of ordinary text or tag characters.
+constexpr std::array<bool, 256> MakeStops(std::string_view specials) {
+    std::array<bool, 256> stops{};
+    for (const char c : std::string_view("\n\r\t\0", 4))
+        stops[static_cast<unsigned char>(c)] = true;
+    for (const char c : specials)
+        stops[static_cast<unsigned char>(c)] = true;
+    return stops;
+}
+constexpr std::array<bool, 256> kTextStops = MakeStops("<");
+constexpr std::array<bool, 256> kTagStops = MakeStops("<>/\"");
+
+bool IsTextStop(char c) {
+    return kTextStops[static_cast<unsigned char>(c)];
+}
+bool IsTagStop(char c) {
+    return kTagStops[static_cast<unsigned char>(c)];
+}
+
 std::string_view TrimSpaces(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && text[first] == ' ')
+        ++first;
+    while (last > first && text[last - 1] == ' ')
+        --last;
+    return text.substr(first, last - first);
 }
 
 xmlattribute MakeAttribute(std::string_view token) {
@@ -60,38 +88,52 @@ void ReadXmlDocument(std::string_view data, xmltree& tree) {
     xmlnode* parent = nullptr;
     xmlnode* last_created = nullptr;
 
-    for (const char c : data) {
-        if (c == '\n' || c == '\r' || c == '\t' || c == '\0') continue;
+    // Runs of ordinary characters are handled in one step; the loop stops only at the
+    // characters that matter in the current state.
+    const std::size_t size = data.size();
+    std::size_t i = 0;
+    while (i < size) {
         switch (state) {
             case ReadState::kOutside:
-            case ReadState::kText:
-                if (c == '<') {
-                    if (state == ReadState::kText && last_created &&
-                        last_created->Text().IsEmpty()) {
-                        last_created->SetText(CalcString(DecodeXmlEntities(TrimSpaces(text))));
-                    }
-                    text.clear();
-                    tag.clear();
-                    quoted = false;
-                    self_closing = false;
-                    tag_start = true;
-                    state = ReadState::kStartTag;
-                } else if (state == ReadState::kText) {
-                    text += c;
+            case ReadState::kText: {
+                std::size_t end = i;
+                while (end < size && !IsTextStop(data[end]))
+                    ++end;
+                if (state == ReadState::kText) text.append(data.substr(i, end - i));
+                i = end;
+                if (i == size || data[i++] != '<') break;  // end, or a dropped character
+                if (state == ReadState::kText && last_created && last_created->Text().IsEmpty()) {
+                    last_created->SetText(CalcString(DecodeXmlEntities(TrimSpaces(text))));
                 }
+                text.clear();
+                tag.clear();
+                quoted = false;
+                self_closing = false;
+                tag_start = true;
+                state = ReadState::kStartTag;
                 break;
-            case ReadState::kStartTag:
+            }
+            case ReadState::kStartTag: {
                 if (tag_start) {
+                    const char c = data[i];
+                    if (IsDropped(c)) {
+                        ++i;
+                        break;
+                    }
                     tag_start = false;
-                    if (c == '/') {
-                        state = ReadState::kEndTag;
-                        break;
+                    if (c == '/' || c == '!' || c == '?') {
+                        state = c == '/' ? ReadState::kEndTag : ReadState::kSkip;
+                        ++i;
                     }
-                    if (c == '!' || c == '?') {
-                        state = ReadState::kSkip;
-                        break;
-                    }
+                    break;
                 }
+                std::size_t end = i;
+                while (end < size && !IsTagStop(data[end]))
+                    ++end;
+                tag.append(data.substr(i, end - i));
+                i = end;
+                if (i == size) break;
+                const char c = data[i++];
                 if (c == '>') {
                     auto element = std::make_unique<xmlnode>();
                     ApplyTagText(tag, *element);
@@ -107,20 +149,23 @@ void ReadXmlDocument(std::string_view data, xmltree& tree) {
                     } else {
                         self_closing = true;
                     }
-                } else if (c != '<') {
-                    tag += c;
                 }
+                // "<" and the dropped characters are ignored inside a tag.
                 break;
+            }
             case ReadState::kEndTag:
-                if (c == '>') {
-                    // End-tag names are not compared; at the top level nothing changes.
-                    if (parent) parent = parent->ParentElement();
-                    state = ReadState::kOutside;
+            case ReadState::kSkip: {
+                const std::size_t close = data.find('>', i);
+                if (close == std::string_view::npos) {
+                    i = size;
+                    break;
                 }
+                i = close + 1;
+                // End-tag names are not compared; at the top level nothing changes.
+                if (state == ReadState::kEndTag && parent) parent = parent->ParentElement();
+                state = ReadState::kOutside;
                 break;
-            case ReadState::kSkip:
-                if (c == '>') state = ReadState::kOutside;
-                break;
+            }
         }
     }
 }

@@ -2,10 +2,23 @@
 
 #include <utility>
 
+namespace {
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view upper) {
+    if (text.size() != upper.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (CalcUpperChar(text[i]) != upper[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int32_t XmlValueKind(const CalcString& value) {
-    const CalcString upper = value.Upper();
-    if (upper == "TRUE" || upper == "FALSE") return kXmlValueBoolean;
     const std::string_view text = value.view();
+    if (EqualsIgnoringCase(text, "TRUE") || EqualsIgnoringCase(text, "FALSE")) {
+        return kXmlValueBoolean;
+    }
     std::size_t digits = 0;
     std::size_t points = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -51,6 +64,7 @@ bool xmlnode::SetAttribute(const CalcString& name, const CalcString& value, bool
 
 void xmlnode::AddAttribute(xmlattribute attribute) {
     if (Attribute(attribute.name)) return;
+    if (attributes_.empty()) attributes_.reserve(4);  // elements rarely have more
     attributes_.push_back(std::move(attribute));
 }
 
