@@ -1,5 +1,6 @@
 #include "skin/ini_file.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -19,25 +20,27 @@ void IniFile::Reset() {
 bool IniFile::Load(const CalcString& path) {
     Reset();
     path_ = path;
+    std::error_code ec;
     std::ifstream in(path.str(), std::ios::binary);
-    if (!in) {
+    if (!in || std::filesystem::is_directory(path.str(), ec)) {
         error_ = "cannot open the file";
         return false;
     }
-    // Read at most one byte more than allowed, so an oversized file is noticed without
-    // reading it whole.
-    std::string text(kMaxFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    const std::size_t got = static_cast<std::size_t>(in.gcount());
+    // Read in chunks up to one byte more than allowed, so an oversized file is noticed
+    // without reading it whole and a small one costs no large buffer.
+    std::string text;
+    char chunk[16384];
+    while (text.size() <= kMaxFileBytes && in.read(chunk, sizeof chunk).gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         error_ = "cannot read the file";
         return false;
     }
-    if (got > kMaxFileBytes) {
+    if (text.size() > kMaxFileBytes) {
         error_ = "the file is larger than 1 MB";
         return false;
     }
-    text.resize(got);
     Parse(text);
     return true;
 }
