@@ -7,7 +7,7 @@
 
 namespace {
 
-// t * delta / n rounded (halves upwards), for 0 <= t <= n < 2^33 and |delta| <= n: the
+// t * delta / n rounded (halves upwards), for 0 <= t <= n < 2^32 and |delta| <= n: the
 // minor-axis offset of step t of a line. The product is formed unsigned, where it cannot
 // overflow for any pair of int32 end points.
 int64_t RoundShare(int64_t t, int64_t delta, int64_t n) {
