@@ -3,8 +3,8 @@
 #include "lcd/bmp_file.h"
 #include "lcd/lcd_display.h"
 #include "skin/button_action_table.h"
-#include "skin/pressed_look.h"
 #include "skin/skin_loader.h"
+#include "skin/window_image.h"
 
 namespace {
 
@@ -74,10 +74,9 @@ bool ComposePreview(const std::string& skin_dir, const std::string& pressed_acti
         error = "no button has the normal action '" + pressed_action + "'";
         return false;
     }
-    image = skin.background;
     DrawSampleFrame(lcd);
-    lcd.CopyToWindowImage(image);
-    DrawButtonPressed(image, skin.background, *pressed);
+    // Composed the way the program composes its window at every paint.
+    ComposeWindowImage(image, skin.background, pressed, lcd);
     return true;
 }
 
