@@ -21,6 +21,9 @@ void CheckRecord(const uint8_t* data, size_t size) {
     }
     ByteWriter out;
     if (value.Write(out) != in.Position()) std::abort();
+    // A matrix record with a zero row or column count reads as the empty matrix, which
+    // writes both counts as 0; every other record writes back byte for byte.
+    if (value.IsEmpty()) return;
     for (size_t i = 0; i < out.Size(); ++i) {
         if (out.Bytes()[i] != data[i]) std::abort();
     }
