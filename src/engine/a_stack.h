@@ -1,0 +1,123 @@
+#pragma once
+// AStack: the calculation stack. It owns copies of the values pushed on it, keeps the
+// display precision and the angle mode the functions use, records the last error as a
+// code and a text, and runs the stack functions through its dispatcher.
+//
+// Depths count from the top: depth 0 is the top cell. A push on a full stack discards the
+// deepest cell, as fixed-depth calculator stacks do, so the newest values always stay.
+
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <span>
+#include <vector>
+
+#include "support/calc_string.h"
+#include "values/atom.h"
+
+class Interpreter;
+class ValueList;
+struct FunctionRow;
+
+class AStack {
+public:
+    static constexpr int kDefaultCapacity = 1024;
+    static constexpr int kDefaultPrecision = 6;
+    static constexpr int kRadians = 1;
+    static constexpr int kDegrees = 2;
+
+    explicit AStack(int capacity = kDefaultCapacity);
+
+    AStack(const AStack&) = delete;
+    AStack& operator=(const AStack&) = delete;
+
+    // --- Attached objects (not owned) and settings ---
+    void SetInterpreter(Interpreter* interpreter) { interpreter_ = interpreter; }
+    Interpreter* GetInterpreter() const { return interpreter_; }
+    void SetVariables(ValueList* variables) { variables_ = variables; }
+    ValueList* GetVariables() const { return variables_; }
+    void SetConstants(ValueList* constants) { constants_ = constants; }
+    ValueList* GetConstants() const { return constants_; }
+    void SetPrecision(int precision) { precision_ = precision; }
+    int GetPrecision() const { return precision_; }
+    // 1 radians, 2 degrees.
+    void SetAngleMode(int mode) { angleMode_ = mode; }
+    int GetAngleMode() const { return angleMode_; }
+
+    // --- Cells ---
+    bool IsEmpty() const { return cells_.empty(); }
+    int GetCount() const { return static_cast<int>(cells_.size()); }
+    int GetCapacity() const { return capacity_; }
+    // Stores a copy on top; on a full stack the deepest cell makes room.
+    void Push(const atom& value);
+    void Push(atom&& value);
+    // Removes and returns the top cell; the empty cell when the stack is empty.
+    atom Pop();
+    // A copy of the cell at depth; the empty cell for an empty stack or a depth outside it.
+    atom Peek(int depth) const;
+    // The cell at depth without copying (the shared empty cell outside the stack).
+    const atom& At(int depth) const;
+
+    // --- Commands (errors 6 and 7 with the names "DROP", "2TOP", "SWAP") ---
+    // Removes the cell at depth.
+    bool Drop(int depth);
+    // Rolls the cell at depth (at least 1) up to the top.
+    bool ToTop(int depth);
+    // Exchanges the cells at two different depths.
+    bool Swap(int a, int b);
+    // Removes every cell and clears the error.
+    void Clear();
+
+    // --- Functions ---
+    // Index of the first function-table row whose name matches, or -1.
+    static int FindFunction(const char* name, bool exactCase);
+    // The table's argument count for a code (-1 = the whole stack), 0 when absent.
+    static int GetArgCount(int32_t code);
+    // Runs the function found by name; false when the name is unknown or the function fails.
+    bool Execute(const char* name, bool exactCase);
+    // The dispatcher: pops the arguments, computes, pushes the result; on failure the
+    // arguments are back in place and the error code and text say why.
+    bool Function(int32_t code);
+    // Runs a line of RPN input: words that name functions run, other words are read as
+    // values and pushed. False at the first word that fails, or when there is no word.
+    bool ProcessLine(const CalcString& text, bool exactCase);
+
+    // --- Errors ---
+    int32_t GetErrorCode() const { return errorCode_; }
+    const CalcString& GetErrorText() const { return errorText_; }
+    void ClearError();
+
+    // --- Binary stack record: "STACK\0", the count (int32 LE), one value record per cell
+    // from the deepest to the top ---
+    bool SaveStack(std::FILE* file) const;
+    // Reads a whole record and pushes its cells on top of what the stack holds. A wrong
+    // tag, an impossible count or any corrupt record is refused and pushes nothing.
+    bool LoadStack(std::FILE* file);
+    // The same on bytes in memory (the record is appended to out).
+    bool SaveStackBytes(std::vector<uint8_t>& out) const;
+    bool LoadStackBytes(std::span<const uint8_t> bytes);
+
+    // --- For evaluation that must be able to undo itself ---
+    std::deque<atom> SnapshotCells() const { return cells_; }
+    void RestoreCells(std::deque<atom> cells);
+
+    // The cell that stack reads return when they find nothing.
+    static const atom& EmptyCell();
+
+private:
+    void SetError(int32_t code, const char* name);
+    // Index into cells_ of a depth, or -1 when the depth lies outside the stack.
+    int IndexOf(int depth) const;
+    // Pushes the post-processed result of a function.
+    atom WithExponentForm(atom result) const;
+
+    std::deque<atom> cells_;  // front is the deepest cell
+    Interpreter* interpreter_ = nullptr;
+    ValueList* variables_ = nullptr;
+    ValueList* constants_ = nullptr;
+    int capacity_;
+    int32_t errorCode_ = 0;
+    int precision_ = kDefaultPrecision;
+    CalcString errorText_;
+    int angleMode_ = kRadians;
+};

@@ -1,0 +1,134 @@
+// The elementary functions: square root, exponentials and logarithms, and the circular and
+// hyperbolic functions with their inverses. One row per function code says how each kind
+// of argument is computed:
+//  - a real argument inside the function's real domain: the C library's real function, so
+//    that the digits agree with it and a pole gives an infinity rather than a NaN pair;
+//  - a real argument outside it (Sqrt(-4), ASin(2), Ln(-1)): the complex function on x + 0i,
+//    whose result stays COMPLEX;
+//  - a COMPLEX argument: the complex function (a zero imaginary part leaves a DOUBLE);
+//  - a symbolic argument: the function text "Sin(x)" for the few functions that compose;
+//  - every other kind: no result.
+// In degree mode a direct function first turns its argument into radians (a COMPLEX one
+// then has no result), and an inverse function turns its result into degrees.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/a_stack.h"
+#include "engine/function_library.h"
+#include "engine/result_cells.h"
+#include "numeric/complex_functions.h"
+#include "values/symbolic_compose.h"
+
+namespace {
+
+enum class AngleStep : uint8_t {
+    None,
+    ArgumentToRadians,  // direct circular and hyperbolic functions
+    ResultToDegrees,    // their inverses
+};
+
+using RealFunction = double (*)(double);
+using RealDomain = bool (*)(double);
+using ComplexFunctionPtr = Complex (*)(const Complex&);
+
+struct ElementaryRow {
+    int32_t code;
+    RealFunction real;          // null: real arguments go through the complex column
+    RealDomain realDomain;      // where the real column applies; null: every real
+    ComplexFunctionPtr complex; // null: a COMPLEX argument has no result
+    const char* composes;       // the name a symbolic argument composes with, or null
+    AngleStep angle;
+};
+
+constexpr AngleStep kNone = AngleStep::None;
+constexpr AngleStep kToRadians = AngleStep::ArgumentToRadians;
+constexpr AngleStep kToDegrees = AngleStep::ResultToDegrees;
+
+// Real domains of the functions whose real values stop at a branch point.
+constexpr RealDomain kNonNegative = [](double x) { return x >= 0.0; };
+constexpr RealDomain kUnitInterval = [](double x) { return std::fabs(x) <= 1.0; };
+constexpr RealDomain kOutsideUnitInterval = [](double x) { return std::fabs(x) >= 1.0; };
+constexpr RealDomain kFromOne = [](double x) { return x >= 1.0; };
+constexpr RealDomain kPositiveToOne = [](double x) { return x > 0.0 && x <= 1.0; };
+
+// The reciprocal functions on reals; at a pole the quotient is an infinity.
+double Cotangent(double x) { return std::cos(x) / std::sin(x); }
+double HyperbolicCotangent(double x) { return 1.0 / std::tanh(x); }
+
+constexpr ElementaryRow kRows[] = {
+    {14, [](double x) { return std::sqrt(x); }, kNonNegative, &Sqrt, "Sqrt", kNone},
+    {17, [](double x) { return std::exp(x); }, nullptr, &Exp, nullptr, kNone},
+    {18, [](double x) { return std::log(x); }, kNonNegative, &Ln, nullptr, kNone},
+    {19, [](double x) { return std::log10(x); }, kNonNegative, &Log10, nullptr, kNone},
+    // ln(1 + x) and e^x - 1 by the library's own functions: forming 1 + x first would lose
+    // every digit of a small x.
+    {21, [](double x) { return std::log1p(x); }, nullptr, nullptr, nullptr, kNone},
+    {22, [](double x) { return std::expm1(x); }, nullptr, nullptr, nullptr, kNone},
+    {23, [](double x) { return std::sin(x); }, nullptr, &Sin, "Sin", kToRadians},
+    {24, [](double x) { return std::sinh(x); }, nullptr, &SinH, nullptr, kToRadians},
+    {25, [](double x) { return std::asin(x); }, kUnitInterval, &ASin, "ASin", kToDegrees},
+    {26, [](double x) { return std::asinh(x); }, nullptr, &ASinH, nullptr, kToDegrees},
+    {27, [](double x) { return std::cos(x); }, nullptr, &Cos, "Cos", kToRadians},
+    {28, [](double x) { return std::cosh(x); }, nullptr, &CosH, nullptr, kToRadians},
+    {29, [](double x) { return std::acos(x); }, kUnitInterval, &ACos, nullptr, kToDegrees},
+    {30, [](double x) { return std::acosh(x); }, kFromOne, &ACosH, nullptr, kToDegrees},
+    {31, [](double x) { return std::tan(x); }, nullptr, &Tan, "Tan", kToRadians},
+    {32, [](double x) { return std::tanh(x); }, nullptr, &TanH, nullptr, kToRadians},
+    {33, [](double x) { return std::atan(x); }, nullptr, &ATan, nullptr, kToDegrees},
+    {34, [](double x) { return std::atanh(x); }, kUnitInterval, &ATanH, nullptr, kToDegrees},
+    {35, &Cotangent, nullptr, &Ctg, nullptr, kToRadians},
+    {36, &HyperbolicCotangent, nullptr, &CtgH, nullptr, kToRadians},
+    {37, [](double x) { return std::atan(1.0 / x); }, nullptr, &ACtg, nullptr, kToDegrees},
+    {38, [](double x) { return std::atanh(1.0 / x); }, kOutsideUnitInterval, &ACtgH, nullptr,
+     kToDegrees},
+    {39, [](double x) { return 1.0 / std::cos(x); }, nullptr, &Sec, nullptr, kToRadians},
+    {40, [](double x) { return 1.0 / std::cosh(x); }, nullptr, &SecH, nullptr, kToRadians},
+    {41, [](double x) { return std::acos(1.0 / x); }, kOutsideUnitInterval, &ASec, nullptr,
+     kToDegrees},
+    {42, [](double x) { return std::acosh(1.0 / x); }, kPositiveToOne, &ASecH, nullptr,
+     kToDegrees},
+    {43, [](double x) { return 1.0 / std::sin(x); }, nullptr, &Csc, nullptr, kToRadians},
+    {44, [](double x) { return 1.0 / std::sinh(x); }, nullptr, &CscH, nullptr, kToRadians},
+    {45, [](double x) { return std::asin(1.0 / x); }, kOutsideUnitInterval, &ACsc, nullptr,
+     kToDegrees},
+    {46, [](double x) { return std::asinh(1.0 / x); }, nullptr, &ACscH, nullptr, kToDegrees},
+};
+
+const ElementaryRow* FindRow(int32_t code) {
+    const auto* row = std::find_if(std::begin(kRows), std::end(kRows),
+                                   [code](const ElementaryRow& r) { return r.code == code; });
+    return row == std::end(kRows) ? nullptr : row;
+}
+
+atom Evaluate(const ElementaryRow& row, const atom& x) {
+    if (x.IsReal()) {
+        const double v = x.ToDouble();
+        if (row.real && (!row.realDomain || row.realDomain(v))) return RealResult(row.real(v));
+        return row.complex ? ComplexResult(row.complex(Complex(v, 0.0))) : atom();
+    }
+    if (x.GetKind() == atom::COMPLEX && row.complex) return ComplexResult(row.complex(x.ToComplex()));
+    return atom();
+}
+
+}  // namespace
+
+bool HasElementaryRow(int32_t code) { return FindRow(code) != nullptr; }
+
+atom ComputeElementary(FunctionCall& call) {
+    const ElementaryRow* row = FindRow(call.row.code);
+    if (!row) return atom();
+    const atom& argument = call.Arg(0);
+    // Angles do not touch symbolic values: the conversion happens when the text is evaluated.
+    if (argument.IsSymbolic()) return row->composes ? ComposeFunction(argument, row->composes) : atom();
+
+    if (row->angle == kToRadians && call.stack.GetAngleMode() != AStack::kRadians) {
+        const atom radians = DegreesToRadians(argument);
+        return radians.IsNull() ? atom() : Evaluate(*row, radians);
+    }
+    atom result = Evaluate(*row, argument);
+    if (row->angle == kToDegrees && call.stack.GetAngleMode() == AStack::kDegrees &&
+        !result.IsNull()) {
+        return RadiansToDegrees(result);
+    }
+    return result;
+}

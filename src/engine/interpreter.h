@@ -1,0 +1,103 @@
+#pragma once
+// Interpreter: turns an algebraic input line into a token tree (Parse) and evaluates the
+// tree on the calculation stack (Calculate). There is no grammar: precedence comes from
+// the order of the rewriting passes, and a token that no pass gave operands acts on the
+// stack where it stands, so postfix input such as "3 4 +" works too.
+//
+// Errors leave a code (interpreter_errors.h), a 1-based position, the text of the token
+// concerned and the message "Error code N at pos.P in: ..." followed by the input from
+// that position on.
+
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/trace_sink.h"
+#include "persist/ptree.h"
+#include "support/calc_string.h"
+#include "values/atom.h"
+
+class AStack;
+class ValueList;
+
+class Interpreter {
+public:
+    Interpreter() = default;
+
+    Interpreter(const Interpreter&) = delete;
+    Interpreter& operator=(const Interpreter&) = delete;
+
+    // --- Attached objects (not owned) and flags ---
+    void SetStack(AStack* stack) { stack_ = stack; }
+    AStack* GetStack() const { return stack_; }
+    void SetConstants(ValueList* constants) { constants_ = constants; }
+    void SetVariables(ValueList* variables) { variables_ = variables; }
+    // Function names match case-sensitively when set; constant and variable names always do.
+    void SetExactCase(bool on) { exactCase_ = on; }
+    // Characters that start no other token start or continue a symbol when set.
+    void SetFreeSymbols(bool on) { freeSymbols_ = on; }
+    // Each trace line goes to the sink; an empty sink turns tracing off.
+    void SetTrace(TraceSink sink) { trace_ = std::move(sink); }
+    // Trace lines to a file, each followed by a line feed (null turns tracing off).
+    void SetTraceFile(std::FILE* file) { trace_ = TraceToFile(file); }
+
+    // --- Parsing ---
+    // Tokenizes the text and runs the passes; false with the error set on failure (and
+    // with error code 0 and no message when no stack is attached).
+    bool Parse(const CalcString& text);
+
+    // --- Evaluation ---
+    // Walks the token tree on the stack. On success the result cell holds the top of the
+    // stack, popped when pop is true.
+    bool Calculate(bool pop);
+    // A copy of the last successful result.
+    atom GetResult() const { return result_; }
+    // Evaluates an expression value (EXPRSS) without disturbing a walk in progress: the
+    // text is parsed and calculated (pop true) by a separate interpreter on the same stack.
+    // Empty cell when the value is no expression, the text fails, or expressions nest more
+    // than kMaxEvalDepth deep; a failure leaves the stack as it was.
+    atom EvalExpression(const atom& value);
+    // True while an evaluation refused by the nesting limit is being unwound.
+    bool EvalDepthExceeded() const { return evalDepthExceeded_; }
+
+    // --- Errors ---
+    int32_t GetErrorCode() const { return errorCode_; }
+    int32_t GetErrorPosition() const { return errorPosition_; }
+    const CalcString& GetErrorContext() const { return errorContext_; }
+    const CalcString& GetErrorMessage() const { return errorMessage_; }
+
+    // --- Inspection ---
+    const ptree& Tree() const { return tree_; }
+    const CalcString& Input() const { return input_; }
+
+private:
+    bool Tracing() const { return static_cast<bool>(trace_); }
+    void Trace(const CalcString& line) const {
+        if (trace_) trace_(line);
+    }
+    // Composes, stores and traces the error message.
+    void ComposeErrorMessage();
+    bool Tokenize();
+    // The kind a name gets: function, constant, variable or symbol.
+    int32_t ClassifyName(const CalcString& name) const;
+    bool Walk();
+    bool Act(const pnode& node);
+    bool Fail(int32_t code, const pnode& node);
+    void PushNumber(const pnode& node);
+
+    TraceSink trace_;
+    ValueList* constants_ = nullptr;
+    ValueList* variables_ = nullptr;
+    ptree tree_;
+    CalcString input_;
+    AStack* stack_ = nullptr;
+    atom result_;
+    bool exactCase_ = false;
+    bool freeSymbols_ = false;
+    int32_t errorCode_ = 0;
+    int32_t errorPosition_ = 0;
+    int32_t counters_[2] = {0, 0};  // reset by every calculation; nothing reads them
+    CalcString errorContext_;
+    CalcString errorMessage_;
+    int evalDepth_ = 0;
+    bool evalDepthExceeded_ = false;
+};

@@ -1,0 +1,366 @@
+#include "engine/tokenizer.h"
+
+#include <string>
+
+#include "engine/interpreter_errors.h"
+#include "engine/token_kind.h"
+
+namespace {
+
+constexpr char kDegreeSign = static_cast<char>(0xB0);
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsHexDigit(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+bool IsOperatorChar(char c) {
+    switch (c) {
+        case '+':
+        case '-':
+        case '*':
+        case '/':
+        case '^':
+        case '%':
+        case '&':
+        case '|':
+        case ':':
+        case '=':
+        case '<':
+        case '>':
+        case '!':
+            return true;
+        default:
+            return false;
+    }
+}
+
+// True for every character that starts a token of its own in the start state.
+bool StartsToken(char c) {
+    if (IsDigit(c) || IsLetter(c) || IsOperatorChar(c)) return true;
+    switch (c) {
+        case '.':
+        case '#':
+        case '$':
+        case '"':
+        case '\'':
+        case '_':
+        case '(':
+        case '[':
+        case '{':
+        case ')':
+        case ']':
+        case '}':
+        case ';':
+        case ',':
+        case ' ':
+            return true;
+        default:
+            return false;
+    }
+}
+
+enum class State {
+    kNone,
+    kInteger,
+    kBased,
+    kBinary,
+    kOctal,
+    kHex,
+    kDouble,
+    kExponent,
+    kMeasure,
+    kSymbol,
+    kString,
+    kExpression
+};
+
+// What the current character did to the token being read.
+enum class Step { kConsumed, kEnded, kFailed };
+
+struct Bracket {
+    char open;
+    char close;
+    int32_t openKind;
+    int32_t closeKind;
+    int32_t error;
+    const char* openTrace;
+    const char* closeTrace;
+};
+
+constexpr Bracket kBrackets[] = {
+    {'(', ')', kTokenLeftParenthesis, kTokenRightParenthesis, kErrorUnmatchedRound,
+     "Getting Left Parenth... ", "Getting Right Parenth... "},
+    {'[', ']', kTokenLeftSquare, kTokenRightSquare, kErrorUnmatchedSquare,
+     "Getting Left Bracket... ", "Getting Right Bracket... "},
+    {'{', '}', kTokenLeftCurly, kTokenRightCurly, kErrorUnmatchedCurly, "Getting Left Curly... ",
+     "Getting Right Curly... "},
+};
+
+class Machine {
+public:
+    Machine(const CalcString& input, const TokenizerOptions& options, std::vector<Token>& tokens,
+            TokenizerError& error)
+        : input_(input), options_(options), tokens_(tokens), error_(error) {}
+
+    bool Run() {
+        const int length = input_.Length();
+        int pos = 1;
+        while (pos <= length) {
+            const char c = input_.At(pos);
+            if (state_ == State::kNone) {
+                if (!Start(c, pos)) return Failed();
+                ++pos;
+                continue;
+            }
+            const Step step = Continue(c, pos);
+            if (step == Step::kFailed) return Failed();
+            if (step == Step::kConsumed) ++pos;
+        }
+        if (state_ == State::kBased) {
+            // The input ended where the base letter was expected.
+            Fail(kErrorBadNumber, length + 1, '\0');
+            return Failed();
+        }
+        if (state_ != State::kNone) End();
+        Trace("Expression tree is OK!");
+        return true;
+    }
+
+private:
+    bool Tracing() const { return options_.trace && *options_.trace; }
+    void Trace(const CalcString& line) const {
+        if (Tracing()) (*options_.trace)(line);
+    }
+    void Trace(const char* text, char c) const {
+        if (Tracing()) (*options_.trace)(CalcString(text) + c);
+    }
+
+    bool Failed() const {
+        Trace("Error constructing expression tree!");
+        return false;
+    }
+
+    void Fail(int32_t code, int position, char offending) {
+        error_.code = code;
+        error_.position = position;
+        error_.context = text_;
+        error_.context += offending;
+    }
+
+    void Begin(State state, int32_t kind, char c, int pos) {
+        state_ = state;
+        kind_ = kind;
+        start_ = pos;
+        text_ = c;
+    }
+
+    void Switch(State state, int32_t kind, char c) {
+        state_ = state;
+        kind_ = kind;
+        text_ += c;
+    }
+
+    // Ends the token being read and hands it over.
+    void End() {
+        tokens_.push_back(Token{std::move(text_), kind_, start_});
+        text_.Clear();
+        state_ = State::kNone;
+    }
+
+    void Single(int32_t kind, char c, int pos) {
+        Begin(State::kNone, kind, c, pos);
+        End();
+    }
+
+    bool Start(char c, int pos) {
+        if (IsDigit(c)) {
+            Trace("Starting Integer...");
+            Begin(State::kInteger, kTokenInteger, c, pos);
+        } else if (c == '.') {
+            Trace("Starting Double...");
+            Begin(State::kDouble, kTokenDouble, c, pos);
+        } else if (c == '#') {
+            Trace("Starting some Integer format...");
+            Begin(State::kBased, kTokenUnknown, c, pos);
+        } else if (IsLetter(c) || c == '$' || (options_.freeSymbols && !StartsToken(c))) {
+            Trace("Starting Symbol...");
+            Begin(State::kSymbol, kTokenSymbol, c, pos);
+        } else if (IsOperatorChar(c)) {
+            Trace("Starting Operator ", c);
+            Single(kTokenOperator, c, pos);
+        } else if (c == '"') {
+            Trace("Starting String...");
+            Begin(State::kString, kTokenString, c, pos);
+        } else if (c == '\'') {
+            Trace("Starting Expression...");
+            Begin(State::kExpression, kTokenExpression, c, pos);
+        } else if (c == '_') {
+            Trace("Starting Measure...");
+            Begin(State::kMeasure, kTokenMeasure, c, pos);
+        } else if (c == ';' || c == ',') {
+            Trace("Getting Separator... ", c);
+            Single(kTokenSeparator, c, pos);
+        } else if (c == ' ') {
+            Trace("Getting blank character...");
+            Single(kTokenBlank, c, pos);
+        } else {
+            for (const Bracket& b : kBrackets) {
+                if (c == b.open) return Open(b, pos);
+                if (c == b.close) return Close(b, pos);
+            }
+            Fail(kErrorBadCharacter, pos, c);
+            return false;
+        }
+        return true;
+    }
+
+    bool Open(const Bracket& b, int pos) {
+        Trace(b.openTrace, b.open);
+        if (static_cast<int>(open_.size()) >= kMaxBracketDepth) {
+            Fail(kErrorNestingTooDeep, pos, b.open);
+            return false;
+        }
+        open_ += b.open;
+        Single(b.openKind, b.open, pos);
+        return true;
+    }
+
+    bool Close(const Bracket& b, int pos) {
+        Trace(b.closeTrace, b.close);
+        if (open_.empty() || open_.back() != b.open) {
+            Fail(b.error, pos, b.close);
+            return false;
+        }
+        open_.pop_back();
+        Single(b.closeKind, b.close, pos);
+        return true;
+    }
+
+    Step Continue(char c, int pos) {
+        switch (state_) {
+            case State::kInteger:
+                if (IsDigit(c)) return Append(c);
+                if (c == '.') {
+                    Trace("Changing Integer to Double...");
+                    Switch(State::kDouble, kTokenDouble, c);
+                    return Step::kConsumed;
+                }
+                return ExponentOrMeasure(c);
+            case State::kBased:
+                return Base(c, pos);
+            case State::kBinary:
+                return (c == '0' || c == '1') ? Append(c) : Ended();
+            case State::kOctal:
+                return (c >= '0' && c <= '7') ? Append(c) : Ended();
+            case State::kHex:
+                return IsHexDigit(c) ? Append(c) : Ended();
+            case State::kDouble:
+                if (IsDigit(c)) return Append(c);
+                if (c == '.') {
+                    Fail(kErrorBadNumber, pos, c);
+                    return Step::kFailed;
+                }
+                return ExponentOrMeasure(c);
+            case State::kExponent:
+                if (IsDigit(c)) return Append(c);
+                if (c == '-') {
+                    const char before = input_.At(pos - 1);
+                    return (before == 'e' || before == 'E') ? Append(c) : Ended();
+                }
+                if (c == '_') return ToMeasure(c);
+                return Ended();
+            case State::kMeasure:
+                // The degree sign belongs to the temperature units (25_\xB0C).
+                if (IsLetter(c) || IsDigit(c) || c == '/' || c == '^' || c == '*' ||
+                    c == kDegreeSign) {
+                    return Append(c);
+                }
+                return Ended();
+            case State::kSymbol:
+                if (IsLetter(c) || IsDigit(c) || c == '$') return Append(c);
+                if (options_.freeSymbols && !StartsToken(c)) return Append(c);
+                return Ended();
+            case State::kString:
+            case State::kExpression: {
+                text_ += c;
+                if (c == (state_ == State::kString ? '"' : '\'')) End();
+                return Step::kConsumed;
+            }
+            case State::kNone:
+                break;
+        }
+        return Ended();
+    }
+
+    Step Append(char c) {
+        text_ += c;
+        return Step::kConsumed;
+    }
+
+    Step Ended() {
+        End();
+        return Step::kEnded;
+    }
+
+    Step ToMeasure(char c) {
+        Switch(State::kMeasure, kTokenMeasure, c);
+        return Step::kConsumed;
+    }
+
+    Step ExponentOrMeasure(char c) {
+        if (c == 'e' || c == 'E') {
+            Switch(State::kExponent, kTokenExponent, c);
+            return Step::kConsumed;
+        }
+        if (c == '_') return ToMeasure(c);
+        return Ended();
+    }
+
+    Step Base(char c, int pos) {
+        switch (c) {
+            case 'b':
+            case 'B':
+                Trace("Changing to BIN Integer...");
+                Switch(State::kBinary, kTokenBinary, c);
+                return Step::kConsumed;
+            case 'o':
+            case 'O':
+                Trace("Changing to OCT Integer...");
+                Switch(State::kOctal, kTokenOctal, c);
+                return Step::kConsumed;
+            case 'h':
+            case 'H':
+                Trace("Changing to HEX Integer...");
+                Switch(State::kHex, kTokenHex, c);
+                return Step::kConsumed;
+            default:
+                Fail(kErrorBadNumber, pos, c);
+                return Step::kFailed;
+        }
+    }
+
+    const CalcString& input_;
+    const TokenizerOptions& options_;
+    std::vector<Token>& tokens_;
+    TokenizerError& error_;
+
+    State state_ = State::kNone;
+    int32_t kind_ = kTokenUnknown;
+    int start_ = 0;
+    CalcString text_;
+    std::string open_;  // the open brackets, innermost last
+};
+
+}  // namespace
+
+bool Tokenize(const CalcString& input, const TokenizerOptions& options, std::vector<Token>& tokens,
+              TokenizerError& error) {
+    error = TokenizerError{};
+    Machine machine(input, options, tokens, error);
+    return machine.Run();
+}
