@@ -59,3 +59,9 @@ void ShowShiftIndicators(LcdDisplay& lcd, ShiftState state) {
     for (const ShiftIndicator& ind : ShiftIndicators(state))
         lcd.SetStatusText(ind.field, ind.text);
 }
+
+ActionCode EvaluateButton(const SkinButton& button, ShiftState& state, LcdDisplay& lcd) {
+    const ActionCode code = EvaluateButton(button, state);
+    ShowShiftIndicators(lcd, state);
+    return code;
+}

@@ -36,3 +36,6 @@ std::array<ShiftIndicator, 3> ShiftIndicators(ShiftState state);
 
 // Writes the three indicator fields into the LCD's status row.
 void ShowShiftIndicators(LcdDisplay& lcd, ShiftState state);
+
+// EvaluateButton followed by ShowShiftIndicators: what a button press or key press does.
+ActionCode EvaluateButton(const SkinButton& button, ShiftState& state, LcdDisplay& lcd);

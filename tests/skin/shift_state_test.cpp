@@ -102,13 +102,18 @@ TEST(ShiftState, IndicatorsAreWrittenIntoTheStatusRow) {
     lcd.SetStatusText(1, "RPN");
     ShiftState state = kShiftNone;
     const SkinButton alpha = Button(ActionCodeOf("btnAlpha"), 0, 0);
-    EvaluateButton(alpha, state);
-    ShowShiftIndicators(lcd, state);
+    EXPECT_EQ(EvaluateButton(alpha, state, lcd), 0);
     EXPECT_EQ(lcd.StatusText(5), "ALPHA");
     EXPECT_EQ(lcd.StatusText(4), "  ");
     EXPECT_EQ(lcd.StatusText(3), "  ");
     EXPECT_EQ(lcd.StatusText(1), "RPN");  // other fields stay
-    EvaluateButton(alpha, state);         // ALPHA then the ALPHA key: its char, state normal
-    ShowShiftIndicators(lcd, state);
+    // ALPHA then the ALPHA key: its char "?" gives 0 and the state returns to normal.
+    EXPECT_EQ(EvaluateButton(alpha, state, lcd), 0);
+    EXPECT_EQ(state, kShiftNone);
     EXPECT_EQ(lcd.StatusText(5), "     ");
+    const SkinButton mode2 = Button(ActionCodeOf("btnMode2"), 0, 0);
+    EvaluateButton(mode2, state, lcd);
+    EXPECT_EQ(lcd.StatusText(3), "\x0C\x0D");
+    ShowShiftIndicators(lcd, kShiftNone);  // the hot key clears the indicators
+    EXPECT_EQ(lcd.StatusText(3), "  ");
 }

@@ -2,6 +2,7 @@
 // A temporary folder for skin tests: files are written into it and it is removed with
 // everything in it when the object goes.
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
