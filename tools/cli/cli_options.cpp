@@ -1,0 +1,95 @@
+#include "cli_options.h"
+
+namespace {
+
+bool ReadPrecision(const std::string& text, int& precision) {
+    if (text.empty() || text.size() > 2) return false;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    if (value < kMinPrecision || value > kMaxPrecision) return false;
+    precision = value;
+    return true;
+}
+
+}  // namespace
+
+bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options,
+                     std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        // The value of an option: "--opt=value" or the next argument.
+        auto value = [&](const std::string& name, std::string& out) {
+            if (arg.size() > name.size() && arg.compare(0, name.size() + 1, name + "=") == 0) {
+                out = arg.substr(name.size() + 1);
+                return true;
+            }
+            if (i + 1 >= args.size()) {
+                error = name + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        auto is = [&](const char* name) {
+            return arg == name || arg.rfind(std::string(name) + "=", 0) == 0;
+        };
+
+        if (arg == "-h" || arg == "--help") {
+            options.help = true;
+        } else if (arg == "--rpn") {
+            options.rpn = true;
+        } else if (arg == "--deg") {
+            options.degrees = true;
+        } else if (arg == "--trace") {
+            options.trace = true;
+        } else if (arg == "-e" || is("--expr")) {
+            std::string line;
+            if (!value(arg == "-e" ? "-e" : "--expr", line)) return false;
+            options.lines.push_back(line);
+        } else if (is("--precision")) {
+            std::string text;
+            if (!value("--precision", text)) return false;
+            if (!ReadPrecision(text, options.precision)) {
+                error = "--precision takes a whole number from 0 to 15, not \"" + text + "\"";
+                return false;
+            }
+        } else {
+            error = "unknown option \"" + arg + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+const char* CliHelpText() {
+    return "Usage: orvelcalc-cli [options] [-e LINE]...\n"
+           "\n"
+           "The Orvel Calculator in a terminal. Each line is evaluated like the algebraic\n"
+           "input line of the calculator, and its result is printed. All lines share one\n"
+           "calculation stack, so a line may use earlier results: \"3 4 +\" adds, and a\n"
+           "lone \"+\" adds the last two results.\n"
+           "\n"
+           "Lines come from the -e options, or else from standard input, one per line\n"
+           "(with a prompt when standard input is a terminal; end with Ctrl-D or \"quit\").\n"
+           "\n"
+           "Options:\n"
+           "  -e, --expr LINE     evaluate LINE (may be given several times)\n"
+           "      --rpn           run each line as RPN input (values and function names\n"
+           "                      separated by blanks) and print the stack afterwards,\n"
+           "                      deepest level first\n"
+           "      --precision N   decimal places of the results, 0 to 15 (default 5)\n"
+           "      --deg           angles in degrees (default: radians)\n"
+           "      --trace         write the interpreter's trace to standard error\n"
+           "  -h, --help          show this help\n"
+           "\n"
+           "Examples of lines:\n"
+           "  2+3*4      -2^2      (1;2)*(3;-1)      2Pi      #hFF+1      (5_km/h)*2\n"
+           "  Constants such as Pi, e, i, c and g and the variable X = 0 are known;\n"
+           "  other names stay symbols: x+1 gives the expression x+1.\n"
+           "\n"
+           "A failing line prints the error on standard error. The exit status is 0 when\n"
+           "every line succeeded, 1 when a line failed, 2 for a usage error.\n";
+}

@@ -1,0 +1,74 @@
+#include "cli_session.h"
+
+#include <cstdio>
+
+#include "lists/constants_library.h"
+#include "lists/variable_store.h"
+#include "utf8_text.h"
+
+CliSession::CliSession(const CliOptions& options)
+    : precision_(options.precision), rpn_(options.rpn) {
+    FillConstantsLibrary(constants_);
+    ResetVariableStore(variables_);
+    stack_.SetPrecision(precision_);
+    stack_.SetConstants(&constants_);
+    stack_.SetVariables(&variables_);
+    stack_.SetAngleMode(options.degrees ? AStack::kDegrees : AStack::kRadians);
+    interpreter_.SetStack(&stack_);
+    interpreter_.SetConstants(&constants_);
+    interpreter_.SetVariables(&variables_);
+    stack_.SetInterpreter(&interpreter_);
+    if (options.trace) {
+        // Straight to standard error, so that the trace stays in step with what it traces.
+        interpreter_.SetTrace([](const CalcString& line) {
+            const std::string text = ToUtf8(line) + "\n";
+            std::fwrite(text.data(), 1, text.size(), stderr);
+        });
+    }
+}
+
+bool CliSession::RunLine(std::string_view line, std::string& out, std::string& err) {
+    // Lines from files written on other systems may end in a carriage return.
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    CalcString text = FromUtf8(line);
+    for (int pos = 1; pos <= text.Length(); ++pos) {
+        if (text.At(pos) == '\t') text.SetAt(pos, ' ');
+    }
+    if (text.Trimmed().IsEmpty()) return true;
+    stack_.ClearError();
+    return rpn_ ? RunRpn(text, out, err) : RunAlgebraic(text, out, err);
+}
+
+bool CliSession::RunAlgebraic(const CalcString& line, std::string& out, std::string& err) {
+    if (interpreter_.Parse(line) && interpreter_.Calculate(false)) {
+        out += ToUtf8(interpreter_.GetResult().Print(precision_));
+        out += '\n';
+        return true;
+    }
+    err += ToUtf8(interpreter_.GetErrorMessage());
+    err += '\n';
+    if (stack_.GetErrorCode() != 0) {
+        err += ToUtf8(stack_.GetErrorText());
+        err += '\n';
+    }
+    return false;
+}
+
+bool CliSession::RunRpn(const CalcString& line, std::string& out, std::string& err) {
+    const bool ok = stack_.ProcessLine(line, false);
+    if (!ok) {
+        err += stack_.GetErrorCode() != 0 ? ToUtf8(stack_.GetErrorText()) : "Invalid input!";
+        err += '\n';
+    }
+    PrintStack(out);
+    return ok;
+}
+
+void CliSession::PrintStack(std::string& out) {
+    for (int depth = stack_.GetCount() - 1; depth >= 0; --depth) {
+        out += std::to_string(depth + 1);
+        out += ": ";
+        out += ToUtf8(stack_.At(depth).Print(precision_));
+        out += '\n';
+    }
+}

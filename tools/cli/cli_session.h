@@ -1,0 +1,36 @@
+#pragma once
+// One calculator session: the engine set up as the application sets it up (precision
+// handed to the stack, constants and variables attached, the angle mode), and the running
+// of input lines on its one stack.
+
+#include <string>
+#include <string_view>
+
+#include "cli_options.h"
+#include "engine/a_stack.h"
+#include "engine/interpreter.h"
+#include "lists/value_list.h"
+
+class CliSession {
+public:
+    explicit CliSession(const CliOptions& options);
+
+    CliSession(const CliSession&) = delete;
+    CliSession& operator=(const CliSession&) = delete;
+
+    // Runs one line of UTF-8 input. What a user should see is appended to out (results) and
+    // err (error messages), in UTF-8. False when the line failed. A blank line does nothing.
+    bool RunLine(std::string_view line, std::string& out, std::string& err);
+
+private:
+    bool RunAlgebraic(const CalcString& line, std::string& out, std::string& err);
+    bool RunRpn(const CalcString& line, std::string& out, std::string& err);
+    void PrintStack(std::string& out);
+
+    ValueList constants_;
+    ValueList variables_;
+    AStack stack_;
+    Interpreter interpreter_;
+    int precision_;
+    bool rpn_;
+};
