@@ -44,13 +44,23 @@ std::string Bytes(const Image& image) {
 const SkinFiles& Files() {
     static const SkinFiles files = [] {
         SkinFiles f;
-        std::string name =
+        // A plain buffer outlives every destructor, so the exit handler below may use it.
+        static char folder[4096];
+        const std::string pattern =
             (std::filesystem::temp_directory_path() / "orvel_fuzz_skin_XXXXXX").string();
-        if (!mkdtemp(name.data())) std::abort();
+        if (pattern.size() >= sizeof folder) std::abort();
+        pattern.copy(folder, pattern.size());
+        if (!mkdtemp(folder)) std::abort();
+        const std::string name = folder;
         f.folder = name;
         std::filesystem::create_directory(name + "/fonts");
         Image bg(48, 40, MakeColour(40, 60, 80));
         bg.FillRect(0, 0, 2, 2, MakeColour(255, 0, 255));
+        // The folder goes when the fuzzer ends normally.
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+        });
         f.files = {{"Skin.csk", kSkinText},
                    {"bg.bmp", Bytes(bg)},
                    {"normal.bmp", Bytes(Image(32, 48, kWhite))},
