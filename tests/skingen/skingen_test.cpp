@@ -223,7 +223,7 @@ TEST_F(DefaultSkin, KeyboardKeysPressTheRightButtons) {
         {8, "btnBackSpace"}, {27, "btnCancel"},     {46, "btnDel"},    {37, "btnLeft"},
         {38, "btnUp"},       {39, "btnRight"},      {40, "btnDown"},   {36, "btnHome"},
         {35, "btnEnd"},      {112, "btnF1"},        {113, "btnF2"},    {114, "btnF3"},
-        {115, "btnF4"},      {116, "btnF5"},        {117, "btnF6"},
+        {115, "btnF4"},      {116, "btnF5"},        {117, "btnF6"},    {32, "btnSpace"},
     };
     for (const Row& r : kRows) {
         const SkinButton* b = ButtonForKey(Buttons(), r.vk);
@@ -243,14 +243,23 @@ TEST_F(DefaultSkin, KeyCodesAreUnique) {
     }
 }
 
-// ALPHA followed by a key types the letter printed beside it; the keyboard's letter keys
-// press the same buttons, and the digit buttons carry their digits (menus select items by
+// ALPHA followed by a key types the letter printed beside it; a keyboard letter key, where
+// the skin gives one, presses that same button (the space bar's button keeps its letter but
+// answers the space key), and the digit buttons carry their digits (menus select items by
 // a button's character).
 TEST_F(DefaultSkin, AlphaLettersAndDigitsTypeTheirCharacters) {
+    int letter_keys = 0;
     for (char c = 'A'; c <= 'Z'; ++c) {
-        const SkinButton* b = ButtonForKey(Buttons(), c);
+        const SkinButton* b = nullptr;
+        for (int i = 0; i < Buttons().Count() && !b; ++i) {
+            if (Buttons().At(i).chr == c) b = &Buttons().At(i);
+        }
         ASSERT_NE(b, nullptr) << c;
-        EXPECT_EQ(b->chr, c);
+        const SkinButton* by_key = ButtonForKey(Buttons(), c);
+        if (by_key) {
+            EXPECT_EQ(by_key, b) << c;
+            ++letter_keys;
+        }
         ShiftState state = kShiftAlpha;
         EXPECT_EQ(EvaluateButton(*b, state), AlphaCharCode(static_cast<unsigned char>(c)));
         EXPECT_EQ(state, kShiftNone);
@@ -265,6 +274,7 @@ TEST_F(DefaultSkin, AlphaLettersAndDigitsTypeTheirCharacters) {
         letters += Buttons().At(i).chr >= 'A' && Buttons().At(i).chr <= 'Z';
     }
     EXPECT_EQ(letters, 26) << "each letter on exactly one key";
+    EXPECT_GE(letter_keys, 25);
 }
 
 TEST_F(DefaultSkin, ShiftsGiveTheSecondAndThirdActions) {
