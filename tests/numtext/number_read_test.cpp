@@ -29,6 +29,11 @@ TEST(ReadDecimal, ReadsUpToTheFirstMisfit) {
     }
     EXPECT_TRUE(std::signbit(ReadDecimal("-")));
     EXPECT_TRUE(std::isinf(ReadDecimal(std::string(400, '9'))));
+    // Beyond the smallest double a decimal text reads as 0, not as infinity.
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    EXPECT_EQ(ReadDecimal(tiny), 0.0);
+    EXPECT_EQ(ReadDecimal("-" + tiny), 0.0);
+    EXPECT_TRUE(std::signbit(ReadDecimal("-" + tiny)));
 }
 
 TEST(ReadDecimal, IsCorrectlyRoundedSoPrintedDigitsReadBack) {
@@ -54,6 +59,12 @@ TEST(ReadExponent, MantissaTimesPowerOfTen) {
     EXPECT_EQ(ReadExponent("1e400"), std::numeric_limits<double>::infinity());
     EXPECT_EQ(ReadExponent("-1e99999999999999999999"), -std::numeric_limits<double>::infinity());
     EXPECT_EQ(ReadExponent("1.1e-5"), 1.1e-5);
+    // Overflow and underflow follow the size of the number, not the exponent's sign.
+    const std::string manyZeros(500, '0');
+    EXPECT_EQ(ReadExponent("1" + manyZeros + "e-5"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(ReadExponent("0." + manyZeros + "1e5"), 0.0);
+    EXPECT_EQ(ReadExponent("0." + manyZeros + "25e501"), 2.5);
+    EXPECT_EQ(ReadExponent("1" + manyZeros + "e-501"), 0.1);
 }
 
 TEST(ReadReal, DecimalOrExponentElseZero) {

@@ -60,10 +60,17 @@ TEST(CalcString, ConvertsIntegers) {
         int32_t value;
     };
     const Row rows[] = {
-        {"0", true, 0},       {"-42", true, -42},   {"123", true, 123},
-        {"", false, 0},       {"-", false, 0},      {"12a", false, 0},
-        {"+5", false, 0},     {" 5", false, 0},     {"1.0", false, 0},
-        {"abc", false, 0},    {"99999999999", true, INT32_MAX},
+        {"0", true, 0},
+        {"-42", true, -42},
+        {"123", true, 123},
+        {"", false, 0},
+        {"-", false, 0},
+        {"12a", false, 0},
+        {"+5", false, 0},
+        {" 5", false, 0},
+        {"1.0", false, 0},
+        {"abc", false, 0},
+        {"99999999999", true, INT32_MAX},
         {"-2147483648", true, INT32_MIN},
     };
     for (const Row& r : rows) {
@@ -87,8 +94,12 @@ TEST(CalcString, ConvertsReals) {
         const char* text;
     };
     const Row rows[] = {
-        {0.0, "0."},        {1.5, "1.5"},       {2.0, "2"},
-        {-3.25, "-3.25"},   {100.0, "100"},     {1e-10, "0.0000000001"},
+        {0.0, "0."},
+        {1.5, "1.5"},
+        {2.0, "2"},
+        {-3.25, "-3.25"},
+        {100.0, "100"},
+        {1e-10, "0.0000000001"},
         {-1234.0625, "-1234.0625"},
     };
     for (const Row& r : rows) {
@@ -108,4 +119,15 @@ TEST(NumberChars, MatchesPrintfForms) {
     EXPECT_EQ(v, 1250.0);
     EXPECT_EQ(numchars::ParseReal("x", v), 0u);
     EXPECT_EQ(numchars::ParseReal("-", v), 0u);
+    // Out of range: 0 when the number is tiny, HUGE_VAL when it is huge, whatever the
+    // exponent's sign says.
+    const std::string zeros(400, '0');
+    EXPECT_EQ(numchars::ParseReal(("0." + zeros + "1").c_str(), v), zeros.size() + 3);
+    EXPECT_EQ(v, 0.0);
+    numchars::ParseReal(("1" + zeros + "e-5").c_str(), v);
+    EXPECT_EQ(v, HUGE_VAL);
+    numchars::ParseReal("-1e99999999999999999999", v);
+    EXPECT_EQ(v, -HUGE_VAL);
+    numchars::ParseReal("1e-99999999999999999999", v);
+    EXPECT_EQ(v, 0.0);
 }
