@@ -46,7 +46,8 @@ atom ComputeRootN(FunctionCall& call) {
     const atom& n = call.Arg(1);
     if (a.IsReal() && n.IsReal()) {
         if (n.ToDouble() == 0.0) return atom();
-        if (a.IsInt() && n.IsInt()) return atom(IntegerRoot(a.ToInt(), n.ToInt()), atom::FORMAT_DEC);
+        if (a.IsInt() && n.IsInt())
+            return atom(IntegerRoot(a.ToInt(), n.ToInt()), atom::FORMAT_DEC);
         return RealResult(RealRoot(a.ToDouble(), n.ToDouble()));
     }
     const bool complexPair = a.GetKind() == atom::COMPLEX || n.GetKind() == atom::COMPLEX;

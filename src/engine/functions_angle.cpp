@@ -22,6 +22,10 @@ atom RadiansToDegrees(const atom& z) {
     return ComplexResult(Complex(180.0 * w.re / kPi, 180.0 * w.im / kPi));
 }
 
-atom ComputeDeg2Rad(FunctionCall& call) { return DegreesToRadians(call.Arg(0)); }
+atom ComputeDeg2Rad(FunctionCall& call) {
+    return DegreesToRadians(call.Arg(0));
+}
 
-atom ComputeRad2Deg(FunctionCall& call) { return RadiansToDegrees(call.Arg(0)); }
+atom ComputeRad2Deg(FunctionCall& call) {
+    return RadiansToDegrees(call.Arg(0));
+}

@@ -12,9 +12,11 @@
 // then has no result), and an inverse function turns its result into degrees.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/a_stack.h"
 #include "engine/function_library.h"
+#include "engine/function_table.h"
 #include "engine/result_cells.h"
 #include "numeric/complex_functions.h"
 #include "values/symbolic_compose.h"
@@ -33,10 +35,10 @@ using ComplexFunctionPtr = Complex (*)(const Complex&);
 
 struct ElementaryRow {
     int32_t code;
-    RealFunction real;          // null: real arguments go through the complex column
-    RealDomain realDomain;      // where the real column applies; null: every real
-    ComplexFunctionPtr complex; // null: a COMPLEX argument has no result
-    const char* composes;       // the name a symbolic argument composes with, or null
+    RealFunction real;           // null: real arguments go through the complex column
+    RealDomain realDomain;       // where the real column applies; null: every real
+    ComplexFunctionPtr complex;  // null: a COMPLEX argument has no result
+    const char* composes;        // the name a symbolic argument composes with, or null
     AngleStep angle;
 };
 
@@ -52,8 +54,41 @@ constexpr RealDomain kFromOne = [](double x) { return x >= 1.0; };
 constexpr RealDomain kPositiveToOne = [](double x) { return x > 0.0 && x <= 1.0; };
 
 // The reciprocal functions on reals; at a pole the quotient is an infinity.
-double Cotangent(double x) { return std::cos(x) / std::sin(x); }
-double HyperbolicCotangent(double x) { return 1.0 / std::tanh(x); }
+double Cotangent(double x) {
+    return std::cos(x) / std::sin(x);
+}
+double HyperbolicCotangent(double x) {
+    return 1.0 / std::tanh(x);
+}
+
+// The inverse reciprocal functions near their branch points at +-1, where rounding 1/x
+// first would cost half the digits: the forms below use |x| - 1 or 1 - x, which are exact
+// there.
+// acos(1/x) for |x| >= 1.
+double ArcSecant(double x) {
+    const double a = std::fabs(x);
+    const double angle = std::atan(std::sqrt((a - 1.0) * (a + 1.0)));
+    return x > 0.0 ? angle : std::numbers::pi - angle;
+}
+// asin(1/x) for |x| >= 1.
+double ArcCosecant(double x) {
+    const double a = std::fabs(x);
+    // Far from 1 the reciprocal is exact enough, and the square would overflow.
+    if (a > 1e150) return std::asin(1.0 / x);
+    return std::copysign(std::atan2(1.0, std::sqrt((a - 1.0) * (a + 1.0))), x);
+}
+// atanh(1/x) = ln((x + 1) / (x - 1)) / 2 for |x| >= 1.
+double HyperbolicArcCotangent(double x) {
+    const double a = std::fabs(x);
+    return std::copysign(0.5 * std::log1p(2.0 / (a - 1.0)), x);
+}
+// acosh(1/x) = ln(1 + t + sqrt(t (t + 2))) with t = 1/x - 1 = (1 - x) / x, for 0 < x <= 1.
+double HyperbolicArcSecant(double x) {
+    // For tiny x, acosh(1/x) = ln(2/x) - x^2/4 - ...; t^2 would overflow.
+    if (x < 1e-8) return std::log(2.0) - std::log(x);
+    const double t = (1.0 - x) / x;
+    return std::log1p(t + std::sqrt(t * (t + 2.0)));
+}
 
 constexpr ElementaryRow kRows[] = {
     {14, [](double x) { return std::sqrt(x); }, kNonNegative, &Sqrt, "Sqrt", kNone},
@@ -79,18 +114,14 @@ constexpr ElementaryRow kRows[] = {
     {35, &Cotangent, nullptr, &Ctg, nullptr, kToRadians},
     {36, &HyperbolicCotangent, nullptr, &CtgH, nullptr, kToRadians},
     {37, [](double x) { return std::atan(1.0 / x); }, nullptr, &ACtg, nullptr, kToDegrees},
-    {38, [](double x) { return std::atanh(1.0 / x); }, kOutsideUnitInterval, &ACtgH, nullptr,
-     kToDegrees},
+    {38, &HyperbolicArcCotangent, kOutsideUnitInterval, &ACtgH, nullptr, kToDegrees},
     {39, [](double x) { return 1.0 / std::cos(x); }, nullptr, &Sec, nullptr, kToRadians},
     {40, [](double x) { return 1.0 / std::cosh(x); }, nullptr, &SecH, nullptr, kToRadians},
-    {41, [](double x) { return std::acos(1.0 / x); }, kOutsideUnitInterval, &ASec, nullptr,
-     kToDegrees},
-    {42, [](double x) { return std::acosh(1.0 / x); }, kPositiveToOne, &ASecH, nullptr,
-     kToDegrees},
+    {41, &ArcSecant, kOutsideUnitInterval, &ASec, nullptr, kToDegrees},
+    {42, &HyperbolicArcSecant, kPositiveToOne, &ASecH, nullptr, kToDegrees},
     {43, [](double x) { return 1.0 / std::sin(x); }, nullptr, &Csc, nullptr, kToRadians},
     {44, [](double x) { return 1.0 / std::sinh(x); }, nullptr, &CscH, nullptr, kToRadians},
-    {45, [](double x) { return std::asin(1.0 / x); }, kOutsideUnitInterval, &ACsc, nullptr,
-     kToDegrees},
+    {45, &ArcCosecant, kOutsideUnitInterval, &ACsc, nullptr, kToDegrees},
     {46, [](double x) { return std::asinh(1.0 / x); }, nullptr, &ACscH, nullptr, kToDegrees},
 };
 
@@ -106,20 +137,24 @@ atom Evaluate(const ElementaryRow& row, const atom& x) {
         if (row.real && (!row.realDomain || row.realDomain(v))) return RealResult(row.real(v));
         return row.complex ? ComplexResult(row.complex(Complex(v, 0.0))) : atom();
     }
-    if (x.GetKind() == atom::COMPLEX && row.complex) return ComplexResult(row.complex(x.ToComplex()));
+    if (x.GetKind() == atom::COMPLEX && row.complex)
+        return ComplexResult(row.complex(x.ToComplex()));
     return atom();
 }
 
 }  // namespace
 
-bool HasElementaryRow(int32_t code) { return FindRow(code) != nullptr; }
+bool HasElementaryRow(int32_t code) {
+    return FindRow(code) != nullptr;
+}
 
 atom ComputeElementary(FunctionCall& call) {
     const ElementaryRow* row = FindRow(call.row.code);
     if (!row) return atom();
     const atom& argument = call.Arg(0);
     // Angles do not touch symbolic values: the conversion happens when the text is evaluated.
-    if (argument.IsSymbolic()) return row->composes ? ComposeFunction(argument, row->composes) : atom();
+    if (argument.IsSymbolic())
+        return row->composes ? ComposeFunction(argument, row->composes) : atom();
 
     if (row->angle == kToRadians && call.stack.GetAngleMode() != AStack::kRadians) {
         const atom radians = DegreesToRadians(argument);

@@ -6,7 +6,9 @@
 #include "numeric/complex.h"
 #include "values/atom.h"
 
-inline atom RealResult(double x) { return atom(x, atom::FORMAT_DEC); }
+inline atom RealResult(double x) {
+    return atom(x, atom::FORMAT_DEC);
+}
 
 inline atom ComplexResult(const Complex& z) {
     atom result(z, atom::FORMAT_DEC);

@@ -1,6 +1,7 @@
 #include "values/symbolic_compose.h"
 
 #include <array>
+#include <cmath>
 
 #include "numtext/number_format.h"
 
@@ -22,9 +23,15 @@ Role RoleOf(const atom& a) {
     }
 }
 
+// Below this size the ten decimals of the plain form keep fewer than seven digits of a
+// number (1E-12 would even be written as 0), so such numbers are written in exponent form.
+constexpr double kSmallestPlainOperand = 1e-4;
+
 CalcString OperandText(const atom& a) {
-    if (RoleOf(a) == Role::Number) return numtext::FormatNumber(a.ToDouble(), -1);
-    return CalcString(a.GetString());
+    if (RoleOf(a) != Role::Number) return CalcString(a.GetString());
+    const double x = a.ToDouble();
+    if (x != 0.0 && std::fabs(x) < kSmallestPlainOperand) return numtext::FormatExponent(x, -1);
+    return numtext::FormatNumber(x, -1);
 }
 
 // The pairs that compose; an expression operand goes in parentheses.

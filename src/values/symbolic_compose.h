@@ -1,7 +1,8 @@
 #pragma once
 // Symbolic composition: arithmetic with a SYMBOL or EXPRSS operand writes the operation out
 // as the text of a new EXPRSS. An EXPRSS operand is always put in parentheses, a SYMBOL or
-// a number never; numbers are written in the default plain form (up to 10 decimals).
+// a number never; numbers are written in the default plain form (up to 10 decimals), or in
+// exponent form when they are so small (below 1E-4) that the plain form would lose digits.
 
 #include "values/atom.h"
 
