@@ -75,3 +75,57 @@ atom ComputeLength(FunctionCall& call);
 
 // ---- Units (functions_conv.cpp): "Conv" expresses the first measure in the second's unit.
 atom ComputeConvert(FunctionCall& call);
+
+// ==== Engineer B families ====
+
+// ---- Special functions (functions_special.cpp). "!": the INT product for 0..12, the
+// DOUBLE Gamma(x + 1) otherwise (also for whole numbers from 13 on, whose product would
+// leave 32 bits). "Gamma" and "Psi" on reals and complex numbers; "IsPrime" on an INT or a
+// whole DOUBLE.
+atom ComputeFactorial(FunctionCall& call);
+atom ComputeGamma(FunctionCall& call);
+atom ComputePsi(FunctionCall& call);
+atom ComputeIsPrime(FunctionCall& call);
+
+// ---- Percentages (functions_percent.cpp): "%" a*b/100, "%T" 100*b/a, "%CH" 100*(b-a)/a.
+atom ComputePercent(FunctionCall& call);
+atom ComputePercentOfTotal(FunctionCall& call);
+atom ComputePercentChange(FunctionCall& call);
+
+// ---- Integer and bit functions (functions_bits.cpp) on 32-bit words.
+atom ComputeToBinary(FunctionCall& call);
+atom ComputeToDecimal(FunctionCall& call);
+atom ComputeToHex(FunctionCall& call);
+atom ComputeToOctal(FunctionCall& call);
+atom ComputeAnd(FunctionCall& call);
+atom ComputeOr(FunctionCall& call);
+atom ComputeXor(FunctionCall& call);
+atom ComputeNot(FunctionCall& call);
+atom ComputeDiv(FunctionCall& call);
+atom ComputeMod(FunctionCall& call);
+atom ComputeShiftLeft(FunctionCall& call);
+atom ComputeShiftRight(FunctionCall& call);
+atom ComputeRotateLeft(FunctionCall& call);
+atom ComputeRotateRight(FunctionCall& call);
+
+// ---- Comparisons (functions_compare.cpp): "==", "<>", ">", ">=", "<", "<=" give a BOOL by
+// the rules of engine/value_compare.h.
+atom ComputeEqual(FunctionCall& call);
+atom ComputeNotEqual(FunctionCall& call);
+atom ComputeGreater(FunctionCall& call);
+atom ComputeGreaterEqual(FunctionCall& call);
+atom ComputeLess(FunctionCall& call);
+atom ComputeLessEqual(FunctionCall& call);
+
+// ---- Statistics over the whole stack (functions_statistics.cpp): "Sum" adds every value to
+// 0.0 with "+", "Avg" divides that by the count, "Max"/"Min" keep the largest/smallest.
+atom ComputeSum(FunctionCall& call);
+atom ComputeAverage(FunctionCall& call);
+atom ComputeMaximum(FunctionCall& call);
+atom ComputeMinimum(FunctionCall& call);
+
+// ---- Time value of money (functions_tvm.cpp): "PV"(n, i, fv, pmt), "PMT"(n, i, pv, fv),
+// "FV"(n, i, pv, pmt) with payments at the end of each period (engine/tvm_formulas.h).
+atom ComputePresentValue(FunctionCall& call);
+atom ComputePayment(FunctionCall& call);
+atom ComputeFutureValue(FunctionCall& call);

@@ -1,7 +1,7 @@
 #pragma once
 // Gamma and digamma on reals and complex numbers: the numeric routines behind "Gamma",
-// "Psi" and the factorial's non-integer branch. The poles and the overflow region give
-// kGammaPole (1e308) rather than an infinity, so a result always prints as a number.
+// "Psi" and the factorial's non-integer branch. The poles, and gamma past 171, give
+// kGammaPole (1e308).
 
 #include "numeric/complex.h"
 

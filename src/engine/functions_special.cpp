@@ -1,0 +1,56 @@
+// Factorial, gamma, digamma and primality.
+#include <cmath>
+#include <cstdint>
+
+#include "engine/function_library.h"
+#include "engine/gamma_digamma.h"
+#include "engine/prime_table.h"
+#include "engine/result_cells.h"
+
+namespace {
+
+// The largest n whose product 1*2*...*n fits 32 bits; from 13! on the factorial is the
+// DOUBLE Gamma(n + 1), since the wrapped product would be a plainly wrong number.
+constexpr double kLargestIntFactorial = 12.0;
+
+}  // namespace
+
+atom ComputeFactorial(FunctionCall& call) {
+    const atom& arg = call.Arg(0);
+    if (!arg.IsReal()) return atom();
+    const double x = arg.ToDouble();
+    const double n = std::trunc(x);
+    if (n == x && n >= 0.0 && n <= kLargestIntFactorial) {
+        int32_t product = 1;
+        for (int32_t k = 2; k <= static_cast<int32_t>(n); ++k)
+            product *= k;
+        return atom(product, atom::FORMAT_DEC);
+    }
+    return RealResult(RealGamma(x + 1.0));
+}
+
+atom ComputeGamma(FunctionCall& call) {
+    const atom& arg = call.Arg(0);
+    if (arg.IsReal()) return RealResult(RealGamma(arg.ToDouble()));
+    if (const Complex* z = arg.GetComplex()) return ComplexResult(ComplexGamma(*z));
+    return atom();
+}
+
+atom ComputePsi(FunctionCall& call) {
+    const atom& arg = call.Arg(0);
+    if (arg.IsReal()) return RealResult(RealDigamma(arg.ToDouble()));
+    if (const Complex* z = arg.GetComplex()) return ComplexResult(ComplexDigamma(*z));
+    return atom();
+}
+
+atom ComputeIsPrime(FunctionCall& call) {
+    const atom& arg = call.Arg(0);
+    if (arg.IsInt()) return atom(IsPrimeNumber(arg.ToInt()));
+    if (!arg.IsDouble()) return atom();
+    const double x = arg.ToDouble();
+    if (std::trunc(x) != x) return atom();  // a fraction (or NaN) has no primality
+    // Whole numbers beyond the table, of either sign, are not prime; the clamp keeps the
+    // conversion defined for huge values.
+    if (x < -1.0 || x > static_cast<double>(kPrimeTableLimit)) return atom(false);
+    return atom(IsPrimeNumber(static_cast<int64_t>(x)));
+}
