@@ -306,6 +306,28 @@ TEST(SkinLoader, EachBrokenSkinGivesItsMessagesAndExitCode) {
     }
 }
 
+TEST(SkinLoader, MissingDisplayKeysTakeTheirDefaults) {
+    const std::string good = kGoodSkin;
+    const std::size_t from = good.find("BackColor=");
+    const std::size_t to = good.find("[Button 1]");
+    SkinTestFolder dir;
+    MakeSkin(dir, good.substr(0, from) + good.substr(to));
+    Skin skin;
+    LcdDisplay lcd;
+    const SkinLoadResult r = LoadSkin(dir.Folder(), skin, lcd);
+    ASSERT_TRUE(r.Ok()) << (r.messages.empty() ? "" : r.messages.back().text.str());
+    EXPECT_EQ(lcd.Left(), 10);
+    EXPECT_EQ(lcd.Top(), 10);
+    EXPECT_EQ(lcd.Width(), 100);
+    EXPECT_EQ(lcd.Height(), 100);
+    EXPECT_EQ(lcd.UpRowSize(), 10);
+    EXPECT_EQ(lcd.DownRowSize(), 10);
+    EXPECT_EQ(lcd.BackgroundColour(), MakeColour(200, 200, 200));
+    EXPECT_EQ(lcd.InkColour(), MakeColour(0, 0, 0));
+    // The default rectangle is larger than this 60 x 40 picture: noted, cut when copied.
+    EXPECT_TRUE(HasNote(r, "The LCD rectangle does not lie inside the background"));
+}
+
 TEST(SkinLoader, AFailedLoadKeepsThePreviousSkin) {
     SkinTestFolder good_dir;
     MakeSkin(good_dir, kGoodSkin);
