@@ -3,7 +3,22 @@
 #include "engine/function_table.h"
 #include "engine/stack_errors.h"
 
-AStack::AStack(int capacity) : capacity_(capacity < 1 ? 1 : capacity) {}
+AStack::AStack(int capacity) : capacity_(capacity < 1 ? 1 : capacity) {
+    SetPrecision(kDefaultPrecision);
+}
+
+void AStack::SetPrecision(int precision) {
+    precision_ = precision;
+    // Built by repeated division and multiplication, so that the bounds are exactly the
+    // doubles the display rules are written against (10^-6 so made lies above 0.000001).
+    exponentLow_ = 1.0;
+    exponentHigh_ = 1.0;
+    // Beyond 400 steps the bounds are 0 and infinity already.
+    for (int i = 0; i < precision && i < 400; ++i) {
+        exponentLow_ /= 10.0;
+        exponentHigh_ *= 10.0;
+    }
+}
 
 const atom& AStack::EmptyCell() {
     return atom::Empty();

@@ -38,7 +38,7 @@ public:
     ValueList* GetVariables() const { return variables_; }
     void SetConstants(ValueList* constants) { constants_ = constants; }
     ValueList* GetConstants() const { return constants_; }
-    void SetPrecision(int precision) { precision_ = precision; }
+    void SetPrecision(int precision);
     int GetPrecision() const { return precision_; }
     // 1 radians, 2 degrees.
     void SetAngleMode(int mode) { angleMode_ = mode; }
@@ -120,4 +120,7 @@ private:
     int precision_ = kDefaultPrecision;
     CalcString errorText_;
     int angleMode_ = kRadians;
+    // The range a function result keeps its decimal form in: 10^-precision .. 10^precision.
+    double exponentLow_ = 1e-6;
+    double exponentHigh_ = 1e6;
 };

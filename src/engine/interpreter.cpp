@@ -33,7 +33,7 @@ bool Interpreter::Parse(const CalcString& text) {
         Trace("Parsing missed operators...");
         InsertMissedOperators(tree_);
         Trace("Parsing operators...");
-        ApplyOperators(tree_);
+        ApplyOperators(tree_, operatorScratch_);
         Trace("Parsing complex...");
         if (variables_) WrapComplexPairs(tree_);
     }
@@ -42,7 +42,8 @@ bool Interpreter::Parse(const CalcString& text) {
 }
 
 bool Interpreter::Tokenize() {
-    std::vector<Token> tokens;
+    std::vector<Token>& tokens = tokens_;
+    tokens.clear();
     TokenizerError error;
     bool ok = true;
     if (input_.Length() > kMaxInputLength) {

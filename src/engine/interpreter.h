@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/parse_passes.h"
+#include "engine/tokenizer.h"
 #include "engine/trace_sink.h"
 #include "persist/ptree.h"
 #include "support/calc_string.h"
@@ -100,4 +102,7 @@ private:
     CalcString errorMessage_;
     int evalDepth_ = 0;
     bool evalDepthExceeded_ = false;
+    // Working memory reused from one parse to the next.
+    std::vector<Token> tokens_;
+    OperatorScratch operatorScratch_;
 };

@@ -1,27 +1,26 @@
 #include "engine/parse_passes.h"
 
 #include <memory>
-#include <vector>
 
 #include "engine/token_kind.h"
 #include "persist/ptree.h"
 
 namespace {
 
-// Every node of the tree in pre-order (parents before their children, lists in order).
-std::vector<pnode*> PreOrder(const ptree& tree) {
-    std::vector<pnode*> order;
-    std::vector<pnode*> pending;
-    for (pnode* n = tree.Last(); n; n = n->Prev())
-        pending.push_back(n);
-    while (!pending.empty()) {
-        pnode* n = pending.back();
-        pending.pop_back();
-        order.push_back(n);
-        for (pnode* c = n->LastChild(); c; c = c->Prev())
-            pending.push_back(c);
+// The node after n in pre-order (parents before children, lists in order).
+pnode* NextPreOrder(pnode* n) {
+    if (n->FirstChild()) return n->FirstChild();
+    for (; n; n = n->Parent()) {
+        if (n->Next()) return n->Next();
     }
-    return order;
+    return nullptr;
+}
+
+// The first node of n's subtree in post-order: its deepest first descendant.
+pnode* FirstPostOrder(pnode* n) {
+    while (n->FirstChild())
+        n = n->FirstChild();
+    return n;
 }
 
 bool IsRoundGroup(const pnode* n) {
@@ -70,7 +69,7 @@ void ApplyUnaryMinus(ptree& tree, pnode* first) {
         const pnode* left = n->Prev();
         if (left && left->Tag() != kTokenSeparator) continue;
         n->SetName("Neg");
-        tree.MoveNode(n->Next(), n);
+        tree.MoveNode(n->Next(), n);  // a neighbour at the same depth: no deep walk
     }
 }
 
@@ -79,24 +78,28 @@ void ApplyUnaryMinus(ptree& tree, pnode* first) {
 // applied from the last operator back to the first, so every node is moved once, straight
 // to its final depth, while the operators that take it are still childless: a long chain
 // such as 1+1+...+1 costs linear time, not quadratic.
-void ApplyBinary(ptree& tree, pnode* first, const char* a, const char* b) {
-    std::vector<pnode*> nodes;
-    for (pnode* n = first; n; n = n->Next())
+void ApplyBinary(ptree& tree, pnode* first, const char* a, const char* b,
+                 OperatorScratch& scratch) {
+    auto& nodes = scratch.nodes;
+    auto& prev = scratch.prev;
+    auto& next = scratch.next;
+    auto& takes = scratch.takes;
+    nodes.clear();
+    takes.clear();
+    bool any = false;
+    for (pnode* n = first; n; n = n->Next()) {
         nodes.push_back(n);
+        any = any || IsChildlessOperator(n, a) || (b && IsChildlessOperator(n, b));
+    }
+    if (!any) return;
     const int count = static_cast<int>(nodes.size());
-    std::vector<int> prev(nodes.size());
-    std::vector<int> next(nodes.size());
+    prev.resize(nodes.size());
+    next.resize(nodes.size());
     for (int i = 0; i < count; ++i) {
         prev[i] = i - 1;
         next[i] = i + 1 < count ? i + 1 : -1;
     }
-    struct Take {
-        int op;
-        int left;
-        int right;
-    };
-    std::vector<Take> takes;
-    for (int i = count > 0 ? 0 : -1; i >= 0; i = next[i]) {
+    for (int i = 0; i >= 0; i = next[i]) {
         const pnode* n = nodes[i];
         if (!IsChildlessOperator(n, a) && !(b && IsChildlessOperator(n, b))) continue;
         const int left = prev[i];
@@ -118,79 +121,71 @@ void ApplyBinary(ptree& tree, pnode* first, const char* a, const char* b) {
     }
 }
 
+// The operator levels on the list of parent's children (the top level when null).
+void ApplyToList(ptree& tree, pnode* parent, OperatorScratch& scratch) {
+    auto head = [&] { return parent ? parent->FirstChild() : tree.First(); };
+    ApplyUnaryMinus(tree, head());
+    ApplyBinary(tree, head(), "^", nullptr, scratch);
+    ApplyBinary(tree, head(), "*", "/", scratch);
+    ApplyBinary(tree, head(), "+", "-", scratch);
+}
+
 }  // namespace
 
 void RemoveBlanks(ptree& tree) {
-    for (pnode* n : PreOrder(tree)) {
+    for (pnode* n = tree.First(); n;) {
+        pnode* next = NextPreOrder(n);
         if (n->Tag() == kTokenBlank) tree.RemoveNode(n);  // blanks never have children
+        n = next;
     }
 }
 
 void AttachFunctionArguments(ptree& tree) {
-    std::vector<pnode*> lists{tree.First()};
-    for (pnode* n : PreOrder(tree)) {
-        if ((n->Tag() == kTokenLeftParenthesis || n->Tag() == kTokenLeftSquare) &&
-            n->HasChildren()) {
-            lists.push_back(n->FirstChild());
+    // The lists searched are the top level and the contents of round and square groups
+    // (wherever they stand); a group moved under its function is searched in turn.
+    for (pnode* n = tree.First(); n; n = NextPreOrder(n)) {
+        pnode* next = n->Next();
+        if (n->Tag() != kTokenFunction || !next || !IsRoundGroup(next)) continue;
+        const pnode* parent = n->Parent();
+        if (parent && parent->Tag() != kTokenLeftParenthesis && parent->Tag() != kTokenLeftSquare) {
+            continue;
         }
-    }
-    // Curly groups are not searched. Moving a group under its function leaves every list
-    // intact, so the order of the lists does not matter.
-    for (pnode* first : lists) {
-        for (pnode* n = first; n; n = n->Next()) {
-            pnode* next = n->Next();
-            if (n->Tag() == kTokenFunction && next && IsRoundGroup(next)) tree.MoveNode(next, n);
-        }
+        tree.MoveNode(next, n);
     }
 }
 
 void InsertMissedOperators(ptree& tree) {
-    std::vector<pnode*> lists{tree.First()};
-    for (pnode* n : PreOrder(tree)) {
-        if (n->HasChildren()) lists.push_back(n->FirstChild());
-    }
-    for (pnode* first : lists) {
-        for (pnode* left = first; left && left->Next(); left = left->Next()) {
-            if (!MultipliesOnLeft(left) || !MultipliesOnRight(left->Next())) continue;
-            // The inserted sign has no position: an error on it reports position 0.
-            left = tree.InsertNodeAfter(std::make_unique<pnode>("*", kTokenOperator), left);
-        }
+    for (pnode* n = tree.First(); n; n = NextPreOrder(n)) {
+        pnode* right = n->Next();
+        if (!right || !MultipliesOnLeft(n) || !MultipliesOnRight(right)) continue;
+        // The inserted sign has no position: an error on it reports position 0.
+        tree.InsertNodeAfter(std::make_unique<pnode>("*", kTokenOperator), n);
     }
 }
 
-void ApplyOperators(ptree& tree) {
-    std::vector<pnode*> lists{tree.First()};
-    for (pnode* n : PreOrder(tree)) {
-        if (n->HasChildren()) lists.push_back(n->FirstChild());
+void ApplyOperators(ptree& tree, OperatorScratch& scratch) {
+    // Post-order: every list is done after the lists nested in it, and before the list it
+    // belongs to. The operators made here get their children after the walk has passed
+    // them, so the lists they form are not visited.
+    pnode* n = tree.First() ? FirstPostOrder(tree.First()) : nullptr;
+    while (n) {
+        pnode* following = n->Next() ? FirstPostOrder(n->Next()) : n->Parent();
+        if (n->HasChildren()) ApplyToList(tree, n, scratch);
+        n = following;
     }
-    // A list's nested lists come after it in pre-order, so walking backwards handles the
-    // inner lists first. Lists the operators create here are not visited.
-    for (auto it = lists.rbegin(); it != lists.rend(); ++it) {
-        pnode* first = *it;
-        if (!first) continue;
-        pnode* parent = first->Parent();
-        ApplyUnaryMinus(tree, first);
-        // The first node may have moved under an operator; start from the list's head.
-        auto head = [&] { return parent ? parent->FirstChild() : tree.First(); };
-        ApplyBinary(tree, head(), "^", nullptr);
-        ApplyBinary(tree, head(), "*", "/");
-        ApplyBinary(tree, head(), "+", "-");
-    }
+    ApplyToList(tree, nullptr, scratch);
 }
 
 void WrapComplexPairs(ptree& tree) {
-    std::vector<pnode*> pairs;
-    for (pnode* n : PreOrder(tree)) {
+    for (pnode* n = tree.First(); n; n = NextPreOrder(n)) {
         if (!IsRoundGroup(n) || n->ChildCount() != 4) continue;
         const pnode* parent = n->Parent();
         if (parent && parent->Tag() == kTokenFunction) continue;
-        pairs.push_back(n);
-    }
-    for (pnode* group : pairs) {
-        pnode* r2c = tree.InsertNodeBefore(std::make_unique<pnode>("R2C", kTokenFunction), group);
+        pnode* r2c = tree.InsertNodeBefore(std::make_unique<pnode>("R2C", kTokenFunction), n);
         if (!r2c) continue;
         // Only a nested group lends its position to the new token.
-        if (group->Parent()) r2c->SetPayloadInt32(group->PayloadInt32(0));
-        tree.MoveNode(group, r2c);
+        if (parent) r2c->SetPayloadInt32(n->PayloadInt32(0));
+        tree.MoveNode(n, r2c);
+        // The walk goes on inside the group, then past the new token.
     }
 }

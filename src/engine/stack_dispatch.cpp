@@ -10,9 +10,9 @@
 namespace {
 
 constexpr const char* kUnknownCodeName = "STACK";
-// Argument arrays up to this size live on the call stack; only the whole-stack functions
-// need more.
-constexpr int kInlineArgs = 4;
+// Argument arrays up to this size live on the call stack; the few functions with more
+// arguments, and the whole-stack ones, take theirs from the heap.
+constexpr int kInlineArgs = 2;
 
 // Outside [lo, hi] a number is shown in exponent form; zero never is.
 bool OutsideRange(double x, double lo, double hi) {
@@ -23,14 +23,8 @@ bool OutsideRange(double x, double lo, double hi) {
 }  // namespace
 
 atom AStack::WithExponentForm(atom result) const {
-    // The bounds are built by repeated division and multiplication, so that they are
-    // exactly the doubles the display rules are written against.
-    double lo = 1.0;
-    double hi = 1.0;
-    for (int i = 0; i < precision_; ++i) {
-        lo /= 10.0;
-        hi *= 10.0;
-    }
+    const double lo = exponentLow_;
+    const double hi = exponentHigh_;
     bool outside = false;
     switch (result.GetKind()) {
         case atom::DOUBLE:

@@ -1,0 +1,65 @@
+// Arbitrary lines through Parse and Calculate, with constants and variables attached (one
+// of them an expression that evaluates itself). No line may crash, hang, or leave the
+// stack beyond its capacity.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/a_stack.h"
+#include "engine/interpreter.h"
+#include "lists/constants_library.h"
+#include "lists/value_list.h"
+#include "lists/variable_store.h"
+#include "values/value_text.h"
+
+namespace {
+
+constexpr int kCapacity = 32;
+
+void Check(const AStack& stack) {
+    if (stack.GetCount() < 0 || stack.GetCount() > kCapacity) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    ValueList constants;
+    ValueList variables;
+    FillConstantsLibrary(constants);
+    ResetVariableStore(variables);
+    variables.Add(atom(2.5), "A");
+    variables.Add(ValueFromText("'A*2+x'"), "B");
+    variables.Add(ValueFromText("'Eval(Loop)'"), "Loop");
+    AStack stack(kCapacity);
+    Interpreter interpreter;
+    stack.SetConstants(&constants);
+    stack.SetVariables(&variables);
+    interpreter.SetStack(&stack);
+    interpreter.SetConstants(&constants);
+    interpreter.SetVariables(&variables);
+    stack.SetInterpreter(&interpreter);
+    if (size > 0 && (data[0] & 1)) stack.SetAngleMode(AStack::kDegrees);
+
+    // Each input line runs on the same stack, as the algebraic mode runs its entries.
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::size_t start = 0;
+    while (start <= input.size()) {
+        std::size_t end = input.find('\n', start);
+        if (end == std::string_view::npos) end = input.size();
+        const CalcString line(input.substr(start, end - start));
+        if (interpreter.Parse(line)) {
+            if (interpreter.Calculate(false)) {
+                (void)interpreter.GetResult().Print(-1);
+            } else {
+                (void)interpreter.GetErrorMessage();
+            }
+        }
+        Check(stack);
+        start = end + 1;
+    }
+    for (int depth = 0; depth < stack.GetCount(); ++depth)
+        (void)stack.At(depth).Print(6);
+    return 0;
+}

@@ -1,0 +1,54 @@
+// Arbitrary RPN input lines through ProcessLine: no crash, no hang, and never more cells
+// than the stack's capacity.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "engine/a_stack.h"
+#include "engine/interpreter.h"
+#include "lists/constants_library.h"
+#include "lists/value_list.h"
+#include "lists/variable_store.h"
+
+namespace {
+
+constexpr int kCapacity = 16;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    ValueList constants;
+    ValueList variables;
+    FillConstantsLibrary(constants);
+    ResetVariableStore(variables);
+    AStack stack(kCapacity);
+    Interpreter interpreter;
+    stack.SetConstants(&constants);
+    stack.SetVariables(&variables);
+    interpreter.SetStack(&stack);
+    interpreter.SetConstants(&constants);
+    interpreter.SetVariables(&variables);
+    stack.SetInterpreter(&interpreter);
+    const bool exactCase = size > 0 && (data[0] & 1);
+
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::size_t start = 0;
+    while (start <= input.size()) {
+        std::size_t end = input.find('\n', start);
+        if (end == std::string_view::npos) end = input.size();
+        (void)stack.ProcessLine(CalcString(input.substr(start, end - start)), exactCase);
+        if (stack.GetCount() < 0 || stack.GetCount() > kCapacity) std::abort();
+        start = end + 1;
+    }
+    for (int depth = 0; depth < stack.GetCount(); ++depth)
+        (void)stack.At(depth).Print(6);
+    // The stack record of whatever is left reads back whole.
+    std::vector<uint8_t> bytes;
+    if (stack.SaveStackBytes(bytes)) {
+        AStack copy(kCapacity);
+        if (!copy.LoadStackBytes(bytes) || copy.GetCount() != stack.GetCount()) std::abort();
+    }
+    return 0;
+}
