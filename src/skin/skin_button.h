@@ -23,7 +23,8 @@ struct SkinButton {
     // the button gets no glow).
     Image lightMap;
     CalcString Name;  // informational
-    // Rectangle in window pixels; the loader keeps it inside the background.
+    // Rectangle in window pixels, as the skin gives it (one off the picture is still a
+    // keyboard key; drawing clips).
     int32_t left = 0;
     int32_t top = 0;
     int32_t width = 30;
