@@ -92,6 +92,11 @@ TEST(Cli, OptionsChangePrecisionAndTrace) {
     EXPECT_NE(traced.err.find("Result is [3]...\n"), std::string::npos);
 }
 
+TEST(Cli, DegreesChangeTheAngleMode) {
+    EXPECT_EQ(RunCli("-e 'Sin(30)' -e 'ASin(1)'").out, "-0.98803\n1.5708\n");
+    EXPECT_EQ(RunCli("--deg -e 'Sin(30)' -e 'ASin(1)'").out, "0.5\n90\n");
+}
+
 TEST(Cli, HelpAndUsageErrors) {
     const CliRun help = RunCli("--help");
     EXPECT_EQ(help.status, 0);
