@@ -119,7 +119,9 @@ Complex ComplexGamma(const Complex& input) {
     double y = input.im;
     if (x > 171.0) return Complex(kGammaPole, 0.0);
     if (y == 0.0 && IsWhole(x) && x <= 0.0) return Complex(kGammaPole, 0.0);
-    // Left half-plane: ln Gamma(-z) first, then the reflection formula.
+    // Left half-plane: ln Gamma(-z) first, then the reflection formula. The imaginary axis
+    // itself needs none: the shifted series covers it, and reflecting there without the
+    // sign change would give the conjugate.
     const bool reflect = x < 0.0;
     if (reflect) {
         x = -x;

@@ -15,8 +15,8 @@ double RealGamma(double x);
 // Gamma(z) by the Stirling series with a shift to Re >= 7 and reflection for Re < 0.
 Complex ComplexGamma(const Complex& z);
 
-// Digamma psi(x): exact harmonic sums at whole and half-whole arguments, the asymptotic
-// series after shifting the argument to 10 or more elsewhere, reflection for x < 0.
+// Digamma psi(x): exact harmonic sums at whole and half-whole |x| up to 1000, the
+// asymptotic series after shifting |x| to 10 or more elsewhere, reflection for x < 0.
 double RealDigamma(double x);
 
 // Digamma psi(z): asymptotic series after shifting Re to 8 or more, reflection for Re < 0.

@@ -2,6 +2,7 @@
 // routines checked against independent references over the whole working range.
 #include <cmath>
 #include <cstdint>
+#include <sstream>
 #include <string>
 
 #include "engine/gamma_digamma.h"
@@ -147,6 +148,12 @@ struct WorstCase {
             where = x;
         }
     }
+    // Kept in the test report (--gtest_output=xml) as the measured figures.
+    void Record() const {
+        std::ostringstream text;
+        text << error << " at " << where;
+        testing::Test::RecordProperty("largest_relative_error", text.str());
+    }
 };
 
 // Arguments from -19.995 to 170 in steps that avoid the poles by at least 0.001, plus every
@@ -169,9 +176,8 @@ TEST(SpecialAccuracy, RealGammaAgreesWithTheLongDoubleLibrary) {
         const long double reference = std::tgamma(static_cast<long double>(x));
         worst.Note(static_cast<double>(std::fabs((RealGamma(x) - reference) / reference)), x);
     });
-    RecordProperty("largest_relative_error", std::to_string(worst.error));
-    RecordProperty("at", std::to_string(worst.where));
-    EXPECT_LT(worst.error, 5e-12) << "at " << worst.where;
+    worst.Record();
+    EXPECT_LT(worst.error, 1e-12) << "at " << worst.where;
 }
 
 TEST(SpecialAccuracy, RealDigammaAgreesWithTheReference) {
@@ -188,10 +194,9 @@ TEST(SpecialAccuracy, RealDigammaAgreesWithTheReference) {
             absolute.Note(error, x);
         }
     });
-    RecordProperty("largest_relative_error", std::to_string(relative.error));
-    RecordProperty("at", std::to_string(relative.where));
-    EXPECT_LT(relative.error, 5e-12) << "at " << relative.where;
-    EXPECT_LT(absolute.error, 1e-12) << "at " << absolute.where;
+    relative.Record();
+    EXPECT_LT(relative.error, 1e-13) << "at " << relative.where;
+    EXPECT_LT(absolute.error, 1e-13) << "at " << absolute.where;
 }
 
 TEST(SpecialAccuracy, LargeAndHalfWholeDigammaArguments) {
