@@ -93,6 +93,8 @@ double HyperbolicArcSecant(double x) {
 constexpr ElementaryRow kRows[] = {
     {14, [](double x) { return std::sqrt(x); }, kNonNegative, &Sqrt, "Sqrt", kNone},
     {17, [](double x) { return std::exp(x); }, nullptr, &Exp, nullptr, kNone},
+    // Ln, like every function here, has no result for a value that is no number (taking
+    // such a value as 0 would answer -infinity for Ln(x)).
     {18, [](double x) { return std::log(x); }, kNonNegative, &Ln, nullptr, kNone},
     {19, [](double x) { return std::log10(x); }, kNonNegative, &Log10, nullptr, kNone},
     // ln(1 + x) and e^x - 1 by the library's own functions: forming 1 + x first would lose
