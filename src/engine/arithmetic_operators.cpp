@@ -128,7 +128,20 @@ RuleResult DivMeasureReal(const BinaryOperator&, const atom& a, const atom& b) {
 
 // ---- "^"
 RuleResult PowIntegers(const BinaryOperator&, const atom& a, const atom& b) {
-    // Truncated like every double-to-integer conversion of a cell (saturating, NaN is 0).
+    const int32_t exponent = b.ToInt();
+    if (exponent >= 0) {
+        // The power wraps in 32 bits like the repeated product (#h10^#h8 is 0): squaring
+        // modulo 2^32 gives exactly those bits.
+        uint32_t result = 1;
+        uint32_t base = Bits(a);
+        for (uint32_t n = static_cast<uint32_t>(exponent); n != 0; n >>= 1) {
+            if (n & 1U) result *= base;
+            base *= base;
+        }
+        return atom(Wrap(result), atom::FORMAT_DEC);
+    }
+    // A negative exponent truncates 1 / a^n toward zero; 0 has no such power.
+    if (a.ToInt() == 0) return atom();
     return atom(atom(std::pow(a.ToDouble(), b.ToDouble())).ToInt(), atom::FORMAT_DEC);
 }
 RuleResult PowReals(const BinaryOperator&, const atom& a, const atom& b) {

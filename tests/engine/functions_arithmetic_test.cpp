@@ -103,6 +103,7 @@ TEST(Arithmetic, KindsWithoutARuleAreRefused) {
         {"scalar / vector", {I(2), V("[1 2]")}, kDiv, 9, "(/): Operation not allowed!"},
         {"vector ^ 2", {V("[1 2]"), I(2)}, kPow, 5, "(^): NULL result!"},
         {"measure ^ 2", {V("2_m"), I(2)}, kPow, 5, "(^): NULL result!"},
+        {"int 0 ^ negative int", {I(0), I(-1)}, kPow, 5, "(^): NULL result!"},
     });
 }
 
@@ -110,6 +111,13 @@ TEST(Arithmetic, Power) {
     ExpectResults({
         {"int ^ int", {I(2), I(10)}, kPow, atom::INT, "1024"},
         {"int ^ negative int truncates", {I(2), I(-1)}, kPow, atom::INT, "0"},
+        {"-1 ^ negative int", {I(-1), I(-3)}, kPow, atom::INT, "-1"},
+        {"int ^ 0", {I(0), I(0)}, kPow, atom::INT, "1"},
+        // Integer powers wrap in 32 bits like the repeated product.
+        {"int ^ wraps to the sign bit", {I(2), I(31)}, kPow, atom::INT, "-2147483648"},
+        {"int ^ wraps to 0", {V("#h10"), V("#h8")}, kPow, atom::INT, "0"},
+        {"int ^ wraps like the product", {I(3), I(21)}, kPow, atom::INT, "1870418611"},
+        {"negative int ^ odd int", {I(-3), I(3)}, kPow, atom::INT, "-27"},
         {"int ^ double", {I(2), D(0.5)}, kPow, atom::DOUBLE, "1.414214"},
         // Power results are decimal whatever the operands' formats.
         {"exponent-form base", {atom(2.0, atom::FORMAT_EXP), I(3)}, kPow, atom::DOUBLE, "8"},
