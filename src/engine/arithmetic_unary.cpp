@@ -46,6 +46,8 @@ atom ComputeRootN(FunctionCall& call) {
     const atom& n = call.Arg(1);
     if (a.IsReal() && n.IsReal()) {
         if (n.ToDouble() == 0.0) return atom();
+        // 0 to a negative power has no integer value (the real root is infinite).
+        if (a.IsInt() && n.IsInt() && a.ToInt() == 0 && n.ToInt() < 0) return atom();
         if (a.IsInt() && n.IsInt())
             return atom(IntegerRoot(a.ToInt(), n.ToInt()), atom::FORMAT_DEC);
         return RealResult(RealRoot(a.ToDouble(), n.ToDouble()));

@@ -198,6 +198,7 @@ TEST(Arithmetic, RootN) {
     ExpectRefusals({
         {"degree 0", {I(8), I(0)}, kRootN, 5, "(RootN): NULL result!"},
         {"real degree 0", {D(8.0), D(0.0)}, kRootN, 5, "(RootN): NULL result!"},
+        {"int 0, negative degree", {I(0), I(-2)}, kRootN, 5, "(RootN): NULL result!"},
         {"symbol", {V("x"), I(2)}, kRootN, 5, "(RootN): NULL result!"},
         {"vector", {V("[1 2]"), V("(0;1i)")}, kRootN, 5, "(RootN): NULL result!"},
     });
