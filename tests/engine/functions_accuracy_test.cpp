@@ -266,6 +266,36 @@ TEST(Accuracy, RealArgumentsOnTheCuts) {
     Report("real arguments beyond the real domain", worst, 1e-14);
 }
 
+TEST(Accuracy, ComplexArithmetic) {
+    struct Operation {
+        const char* name;
+        int code;
+        LComplex (*reference)(const LComplex&, const LComplex&);
+    };
+    const Operation operations[] = {
+        {"*", 3, [](const LComplex& a, const LComplex& b) { return a * b; }},
+        {"/", 4, [](const LComplex& a, const LComplex& b) { return a / b; }},
+        {"^", 9, [](const LComplex& a, const LComplex& b) { return std::pow(a, b); }},
+        {"RootN", 15, [](const LComplex& a, const LComplex& b) { return std::pow(a, 1.0L / b); }},
+    };
+    const Complex points[] = {{1.5, -2.25}, {-0.3, 0.7}, {1e-5, 3.0}, {-4.0, -1e-3},
+                              {2.0, 0.5},   {0.9, -0.9}, {-1.1, 2.2}};
+    AStack stack;
+    Worst worst;
+    for (const Operation& op : operations) {
+        for (const Complex& a : points) {
+            for (const Complex& b : points) {
+                const atom result = Call(stack, op.code, {atom(a), atom(b)});
+                ASSERT_FALSE(result.IsNull()) << op.name;
+                const LComplex want = op.reference(LComplex(a.re, a.im), LComplex(b.re, b.im));
+                worst.Note(Relative(result.ToComplex(), want),
+                           std::string(op.name) + " " + At("", a) + " " + At("", b));
+            }
+        }
+    }
+    Report("complex arithmetic and powers", worst, 1e-14);
+}
+
 TEST(Accuracy, UnitConversionAgainstExactFactors) {
     struct ConvCase {
         const char* from;
