@@ -268,7 +268,9 @@ private:
                 return ExponentOrMeasure(c);
             case State::kExponent:
                 if (IsDigit(c)) return Append(c);
-                if (c == '-') {
+                // A sign right after the E belongs to the exponent: 1E+5 is 100000,
+                // not 1E (which reads as 0) plus 5.
+                if (c == '-' || c == '+') {
                     const char before = input_.At(pos - 1);
                     return (before == 'e' || before == 'E') ? Append(c) : Ended();
                 }

@@ -1,7 +1,9 @@
 #include "numtext/number_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "support/number_chars.h"
@@ -33,17 +35,23 @@ CalcString FormatExponent(double x, int precision) {
     const double sign = x < 0.0 ? -1.0 : 1.0;
     double a = std::fabs(x);
     int exponent = 0;
-    // Infinity would never leave the dividing loop, and NaN compares false anyway.
-    if (std::isfinite(a)) {
-        if (a >= 10.0) {
-            while (a >= 10.0) {
+    // The mantissa and exponent come from the correctly rounded decimal form rather than
+    // from repeated scaling by ten, whose rounding drift made 1E-12 print as 10E-13.
+    // Infinity and NaN keep a = |x| and print as numbers.
+    if (std::isfinite(a) && a > 0.0 && (a >= 10.0 || a < 1.0)) {
+        // 15 significant digits hide the binary fraction (1E-12 is 9.99...98E-13 at 17);
+        // longer precisions get up to 17 so that printed values still read back exactly.
+        const int decimals = std::clamp(precision, 14, 16);
+        const std::string digits = numchars::Scientific(a, decimals);
+        const std::size_t e = digits.find('e');
+        double mantissa = 0.0;
+        if (e != std::string::npos &&
+            numchars::ParseReal(digits.substr(0, e).c_str(), mantissa) == e) {
+            a = mantissa;
+            exponent = std::atoi(digits.c_str() + e + 1);
+            if (a >= 10.0) {  // 17 nines can read back as ten
                 a /= 10.0;
                 ++exponent;
-            }
-        } else if (a > 0.0 && a < 1.0) {
-            while (a < 1.0) {
-                a *= 10.0;
-                --exponent;
             }
         }
     }

@@ -63,7 +63,10 @@ TEST(FormatExponent, NormalisesByTensThenPrintsTheMantissa) {
         {0.1, 6, "1E-1"},
         {-0.5, 3, "-5E-1"},
         {6.02214076e23, 4, "6.0221E23"},
-        {1e-300, 6, "10E-301"},  // repeated x10 drifts just under 1E-300
+        {1e-300, 6, "1E-300"},  // exact decimal exponent, no drift from repeated x10
+        {1e-12, 5, "1E-12"},
+        {99.9999999, 6, "10E1"},  // the rounded-up mantissa again, one decade higher
+        {3e-7, 4, "3E-7"},
         {1e-5, 6, "1E-5"},
         {0.001, 6, "1E-3"},
         {123.456, -1, "1.23456E2"},  // -1 goes through to the plain printer (10 places)
