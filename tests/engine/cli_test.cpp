@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -27,9 +28,13 @@ std::string ReadFile(const std::string& path) {
 
 // Runs the program with the arguments (a shell word list) and the given standard input.
 CliRun RunCli(const std::string& args, const std::string& input = "") {
+    // CTest runs the tests in parallel processes: each gets files of its own.
     const std::string dir = ::testing::TempDir();
-    const std::string in = dir + "cli_in.txt";
-    const std::string err = dir + "cli_err.txt";
+    const std::string tag =
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+        std::to_string(getpid());
+    const std::string in = dir + "cli_in_" + tag + ".txt";
+    const std::string err = dir + "cli_err_" + tag + ".txt";
     std::ofstream(in, std::ios::binary) << input;
     const std::string command =
         std::string("'") + ORVEL_CLI_PATH + "' " + args + " < '" + in + "' 2> '" + err + "'";
@@ -43,6 +48,8 @@ CliRun RunCli(const std::string& args, const std::string& input = "") {
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.err = ReadFile(err);
+    std::remove(in.c_str());
+    std::remove(err.c_str());
     return run;
 }
 
