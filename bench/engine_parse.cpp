@@ -2,30 +2,13 @@
 // application's. Each iteration is one line; the result is popped so the stack stays small.
 #include <benchmark/benchmark.h>
 
-#include "engine/a_stack.h"
-#include "engine/interpreter.h"
-#include "lists/constants_library.h"
-#include "lists/value_list.h"
-#include "lists/variable_store.h"
+#include "engine/calc_engine.h"
 
 namespace {
 
-struct Engine {
-    Engine() {
-        FillConstantsLibrary(constants);
-        ResetVariableStore(variables);
-        stack.SetPrecision(5);
-        stack.SetConstants(&constants);
-        stack.SetVariables(&variables);
-        interpreter.SetStack(&stack);
-        interpreter.SetConstants(&constants);
-        interpreter.SetVariables(&variables);
-        stack.SetInterpreter(&interpreter);
-    }
-    ValueList constants;
-    ValueList variables;
-    AStack stack;
-    Interpreter interpreter;
+// Precision 5, as the application hands it to the stack.
+struct Engine : CalcEngine {
+    Engine() { stack.SetPrecision(5); }
 };
 
 void RunLine(benchmark::State& state, const char* line) {

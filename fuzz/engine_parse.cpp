@@ -7,11 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/a_stack.h"
-#include "engine/interpreter.h"
-#include "lists/constants_library.h"
-#include "lists/value_list.h"
-#include "lists/variable_store.h"
+#include "engine/calc_engine.h"
 #include "values/value_text.h"
 
 namespace {
@@ -25,21 +21,13 @@ void Check(const AStack& stack) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    ValueList constants;
-    ValueList variables;
-    FillConstantsLibrary(constants);
-    ResetVariableStore(variables);
+    CalcEngine engine(kCapacity);
+    ValueList& variables = engine.variables;
+    AStack& stack = engine.stack;
+    Interpreter& interpreter = engine.interpreter;
     variables.Add(atom(2.5), "A");
     variables.Add(ValueFromText("'A*2+x'"), "B");
     variables.Add(ValueFromText("'Eval(Loop)'"), "Loop");
-    AStack stack(kCapacity);
-    Interpreter interpreter;
-    stack.SetConstants(&constants);
-    stack.SetVariables(&variables);
-    interpreter.SetStack(&stack);
-    interpreter.SetConstants(&constants);
-    interpreter.SetVariables(&variables);
-    stack.SetInterpreter(&interpreter);
     if (size > 0 && (data[0] & 1)) stack.SetAngleMode(AStack::kDegrees);
 
     // Each input line runs on the same stack, as the algebraic mode runs its entries.

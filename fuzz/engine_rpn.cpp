@@ -6,11 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/a_stack.h"
-#include "engine/interpreter.h"
-#include "lists/constants_library.h"
-#include "lists/value_list.h"
-#include "lists/variable_store.h"
+#include "engine/calc_engine.h"
 
 namespace {
 
@@ -19,18 +15,8 @@ constexpr int kCapacity = 16;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    ValueList constants;
-    ValueList variables;
-    FillConstantsLibrary(constants);
-    ResetVariableStore(variables);
-    AStack stack(kCapacity);
-    Interpreter interpreter;
-    stack.SetConstants(&constants);
-    stack.SetVariables(&variables);
-    interpreter.SetStack(&stack);
-    interpreter.SetConstants(&constants);
-    interpreter.SetVariables(&variables);
-    stack.SetInterpreter(&interpreter);
+    CalcEngine engine(kCapacity);
+    AStack& stack = engine.stack;
     const bool exactCase = size > 0 && (data[0] & 1);
 
     const std::string_view input(reinterpret_cast<const char*>(data), size);

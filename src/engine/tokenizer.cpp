@@ -1,5 +1,7 @@
 #include "engine/tokenizer.h"
 
+#include "support/char_class.h"
+
 #include <string>
 
 #include "engine/interpreter_errors.h"
@@ -9,15 +11,6 @@ namespace {
 
 constexpr char kDegreeSign = static_cast<char>(0xB0);
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool IsHexDigit(char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 bool IsOperatorChar(char c) {
     switch (c) {
         case '+':

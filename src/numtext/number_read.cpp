@@ -1,5 +1,7 @@
 #include "numtext/number_read.h"
 
+#include "support/char_class.h"
+
 #include <string>
 
 #include "numtext/text_tests.h"
@@ -7,10 +9,6 @@
 
 namespace numtext {
 namespace {
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Length of the longest prefix of the form -?digits*(.digits*)? and whether it has digits.
 std::size_t DecimalPrefix(std::string_view text, bool& hasDigits) {

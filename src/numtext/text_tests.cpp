@@ -1,23 +1,9 @@
 #include "numtext/text_tests.h"
 
+#include "support/char_class.h"
+
 namespace numtext {
 namespace {
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool IsLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool IsHexDigit(char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-bool IsOctalDigit(char c) {
-    return c >= '0' && c <= '7';
-}
 
 bool IsBinaryDigit(char c) {
     return c == '0' || c == '1';

@@ -1,5 +1,7 @@
 #include "skin/skin_values.h"
 
+#include "support/char_class.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -7,9 +9,6 @@ namespace {
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 // One "%d" at pos: spaces, an optional sign, digits (saturated far beyond 255).

@@ -1,15 +1,13 @@
 #include "values/atom.h"
 
+#include "support/char_class.h"
+
 #include <cmath>
 #include <limits>
 #include <ostream>
 #include <utility>
 
 namespace {
-
-bool IsLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 bool IsTextKind(int32_t kind) {
     return kind == atom::STRING || kind == atom::EXPRSS || kind == atom::SYMBOL;

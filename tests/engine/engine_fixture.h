@@ -5,23 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/a_stack.h"
-#include "engine/interpreter.h"
-#include "lists/constants_library.h"
-#include "lists/value_list.h"
-#include "lists/variable_store.h"
+#include "engine/calc_engine.h"
 
-struct Engine {
-    explicit Engine(int capacity = AStack::kDefaultCapacity) : stack(capacity) {
-        FillConstantsLibrary(constants);
-        ResetVariableStore(variables);
-        stack.SetConstants(&constants);
-        stack.SetVariables(&variables);
-        interpreter.SetStack(&stack);
-        interpreter.SetConstants(&constants);
-        interpreter.SetVariables(&variables);
-        stack.SetInterpreter(&interpreter);
-    }
+struct Engine : CalcEngine {
+    using CalcEngine::CalcEngine;
 
     // Parse and Calculate(pop); the result printed at precision 6, or "" on failure.
     std::string Eval(const char* line, bool pop = true) {
@@ -44,9 +31,4 @@ struct Engine {
         for (const atom& v : values)
             stack.Push(v);
     }
-
-    ValueList constants;
-    ValueList variables;
-    AStack stack;
-    Interpreter interpreter;
 };

@@ -2,22 +2,12 @@
 
 #include <cstdio>
 
-#include "lists/constants_library.h"
-#include "lists/variable_store.h"
 #include "utf8_text.h"
 
 CliSession::CliSession(const CliOptions& options)
     : precision_(options.precision), rpn_(options.rpn) {
-    FillConstantsLibrary(constants_);
-    ResetVariableStore(variables_);
     stack_.SetPrecision(precision_);
-    stack_.SetConstants(&constants_);
-    stack_.SetVariables(&variables_);
     stack_.SetAngleMode(options.degrees ? AStack::kDegrees : AStack::kRadians);
-    interpreter_.SetStack(&stack_);
-    interpreter_.SetConstants(&constants_);
-    interpreter_.SetVariables(&variables_);
-    stack_.SetInterpreter(&interpreter_);
     if (options.trace) {
         // Straight to standard error, so that the trace stays in step with what it traces.
         interpreter_.SetTrace([](const CalcString& line) {

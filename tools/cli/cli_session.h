@@ -7,9 +7,7 @@
 #include <string_view>
 
 #include "cli_options.h"
-#include "engine/a_stack.h"
-#include "engine/interpreter.h"
-#include "lists/value_list.h"
+#include "engine/calc_engine.h"
 
 class CliSession {
 public:
@@ -27,10 +25,9 @@ private:
     bool RunRpn(const CalcString& line, std::string& out, std::string& err);
     void PrintStack(std::string& out);
 
-    ValueList constants_;
-    ValueList variables_;
-    AStack stack_;
-    Interpreter interpreter_;
+    CalcEngine engine_;
+    AStack& stack_ = engine_.stack;
+    Interpreter& interpreter_ = engine_.interpreter;
     int precision_;
     bool rpn_;
 };

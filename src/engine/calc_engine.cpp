@@ -1,0 +1,15 @@
+#include "engine/calc_engine.h"
+
+#include "lists/constants_library.h"
+#include "lists/variable_store.h"
+
+CalcEngine::CalcEngine(int capacity) : stack(capacity) {
+    FillConstantsLibrary(constants);
+    ResetVariableStore(variables);
+    stack.SetConstants(&constants);
+    stack.SetVariables(&variables);
+    interpreter.SetStack(&stack);
+    interpreter.SetConstants(&constants);
+    interpreter.SetVariables(&variables);
+    stack.SetInterpreter(&interpreter);
+}
