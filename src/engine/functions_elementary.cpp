@@ -40,6 +40,8 @@ struct ElementaryRow {
     ComplexFunctionPtr complex;  // null: a COMPLEX argument has no result
     const char* composes;        // the name a symbolic argument composes with, or null
     AngleStep angle;
+    // A BOOL counts as the complex number 0 or 1 (only Ln takes every numeric scalar).
+    bool takesBool = false;
 };
 
 constexpr AngleStep kNone = AngleStep::None;
@@ -93,9 +95,10 @@ double HyperbolicArcSecant(double x) {
 constexpr ElementaryRow kRows[] = {
     {14, [](double x) { return std::sqrt(x); }, kNonNegative, &Sqrt, "Sqrt", kNone},
     {17, [](double x) { return std::exp(x); }, nullptr, &Exp, nullptr, kNone},
-    // Ln, like every function here, has no result for a value that is no number (taking
-    // such a value as 0 would answer -infinity for Ln(x)).
-    {18, [](double x) { return std::log(x); }, kNonNegative, &Ln, nullptr, kNone},
+    // Ln takes every numeric scalar, a BOOL too (Ln of True is 0), but like every function
+    // here has no result for a value that is no number (taking such a value as 0 would
+    // answer -infinity for Ln(x)).
+    {18, [](double x) { return std::log(x); }, kNonNegative, &Ln, nullptr, kNone, true},
     {19, [](double x) { return std::log10(x); }, kNonNegative, &Log10, nullptr, kNone},
     // ln(1 + x) and e^x - 1 by the library's own functions: forming 1 + x first would lose
     // every digit of a small x.
@@ -139,8 +142,8 @@ atom Evaluate(const ElementaryRow& row, const atom& x) {
         if (row.real && (!row.realDomain || row.realDomain(v))) return RealResult(row.real(v));
         return row.complex ? ComplexResult(row.complex(Complex(v, 0.0))) : atom();
     }
-    if (x.GetKind() == atom::COMPLEX && row.complex)
-        return ComplexResult(row.complex(x.ToComplex()));
+    const bool complexArgument = x.GetKind() == atom::COMPLEX || (x.IsBool() && row.takesBool);
+    if (complexArgument && row.complex) return ComplexResult(row.complex(x.ToComplex()));
     return atom();
 }
 

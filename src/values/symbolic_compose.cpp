@@ -56,6 +56,15 @@ CalcString Wrapped(const atom& a, Role role) {
     return role == Role::Expression ? "(" + text + ")" : text;
 }
 
+// The right operand. A negative number there is bracketed as well: the parser reads a minus
+// that follows another operator as a binary one, so "x+-3" could never be evaluated again,
+// while "x+(-3)" can.
+CalcString WrappedRight(const atom& a, Role role) {
+    CalcString text = Wrapped(a, role);
+    const bool negativeNumber = role == Role::Number && text.At(1) == '-';
+    return negativeNumber ? "(" + text + ")" : text;
+}
+
 }  // namespace
 
 atom ComposeBinary(const atom& left, const atom& right, const char* op) {
@@ -63,7 +72,7 @@ atom ComposeBinary(const atom& left, const atom& right, const char* op) {
     const Role r = RoleOf(right);
     for (const CompositionRow& row : kCompositions) {
         if (row.left != l || row.right != r) continue;
-        const CalcString text = Wrapped(left, l) + (op ? op : "") + Wrapped(right, r);
+        const CalcString text = Wrapped(left, l) + (op ? op : "") + WrappedRight(right, r);
         if (text.Length() > kMaxComposedOperation) return atom();
         return atom::MakeText(atom::EXPRSS, text.view());
     }

@@ -47,6 +47,9 @@ TEST(Elementary, RootsExponentialsAndLogarithms) {
         {"Expm", {D(1.0)}, kExpm, atom::DOUBLE, "1.718282"},
         {"Expm of a small number", {D(-2e-7)}, kExpm, atom::DOUBLE, "-2E-7", kE},
         {"Sqrt of a symbol composes", {V("x")}, kSqrt, atom::EXPRSS, "Sqrt(x)"},
+        // Ln takes any numeric scalar: a BOOL is the number 0 or 1.
+        {"Ln(True)", {atom(true)}, kLn, atom::DOUBLE, "0."},
+        {"Ln(False)", {atom(false)}, kLn, atom::DOUBLE, "-inf", kE},
     });
     ExpectRefusals({
         {"Exp of a symbol", {V("x")}, kExp, 5, "(Exp): NULL result!"},

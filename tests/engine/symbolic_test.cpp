@@ -31,9 +31,15 @@ TEST(Symbolic, TwoOperandFormats) {
          kAdd,
          atom::EXPRSS,
          "x+16"},
-        {"a negative number", {V("x"), D(-3.0)}, kAdd, atom::EXPRSS, "x+-3"},
+        // A minus after the operator would not parse as a sign: the number is bracketed.
+        {"a negative number after the operator", {V("x"), D(-3.0)}, kAdd, atom::EXPRSS, "x+(-3)"},
+        {"a negative number before it", {I(-2), V("'a+b'")}, kPow, atom::EXPRSS, "-2^(a+b)"},
         // Ten decimals would keep no digit of 1.5E-12: small numbers go in exponent form.
-        {"a tiny number keeps its digits", {V("x"), D(-1.5e-12)}, kMul, atom::EXPRSS, "x*-1.5E-12"},
+        {"a tiny number keeps its digits",
+         {V("x"), D(-1.5e-12)},
+         kMul,
+         atom::EXPRSS,
+         "x*(-1.5E-12)"},
         {"a small number", {D(2.5e-5), V("x")}, kMul, atom::EXPRSS, "2.5E-5*x"},
         {"1E-4 is still plain", {V("x"), D(1e-4)}, kAdd, atom::EXPRSS, "x+0.0001"},
     });
@@ -118,6 +124,34 @@ TEST(Symbolic, ComposedTextsEvaluateLater) {
     e.stack.Push(V("'y*2+1'"));
     ASSERT_TRUE(e.stack.Function(kNum)) << e.stack.GetErrorText();
     EXPECT_EQ(e.StackText(), "0.5 61");
+}
+
+// Every composed text reads back: with y = 2, evaluating the text gives what the operation
+// gives on the numbers, negative operands on either side included.
+TEST(Symbolic, ComposedTextsWithNegativeNumbersEvaluate) {
+    struct Row {
+        atom left;
+        int code;
+        atom right;
+        double value;
+    };
+    const Row rows[] = {
+        {V("y"), kAdd, D(-3.0), -1.0},       {V("y"), kSub, I(-3), 5.0},
+        {V("y"), kMul, D(-1.5e-12), -3e-12}, {V("y"), kPow, D(-1.0), 0.5},
+        {V("'y+1'"), kDiv, D(-4.0), -0.75},  {I(-2), kPow, V("'y+1'"), -8.0},
+        {D(-0.5), kMul, V("y"), -1.0},
+    };
+    for (const Row& row : rows) {
+        Engine e;
+        e.stack.Push(row.left);
+        e.stack.Push(row.right);
+        ASSERT_TRUE(e.stack.Function(row.code)) << e.stack.GetErrorText();
+        const std::string text = e.StackText();
+        SCOPED_TRACE(text);
+        e.variables.Add(atom(2.0), "y");
+        ASSERT_TRUE(e.stack.Function(kEval)) << e.stack.GetErrorText();
+        EXPECT_DOUBLE_EQ(e.stack.Pop().ToDouble(), row.value);
+    }
 }
 
 TEST(Symbolic, EvalAndNumRefusals) {

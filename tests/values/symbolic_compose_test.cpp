@@ -21,6 +21,8 @@ TEST(ComposeBinary, ParenthesisesExpressionsOnly) {
         {atom("'x+y'"), atom("z"), "/", "(x+y)/z"},
         {atom("x"), atom("'a'"), "+", "x+(a)"},
         {atom(-1.0), atom("x"), "*", "-1*x"},
+        {atom("x"), atom(int32_t{-2}), "*", "x*(-2)"},  // a minus after "*" is no sign
+        {atom("'x+y'"), atom(-0.5), "-", "(x+y)-(-0.5)"},
         {atom("x"), atom(0.5), "^", "x^0.5"},
         {atom("x"), atom(1.0 / 3.0), "/", "x/0.3333333333"},  // at most 10 decimals
         {atom(int32_t{255}, atom::FORMAT_HEX), atom("x"), "+", "255+x"},
