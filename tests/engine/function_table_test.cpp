@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/a_stack.h"
 #include "engine/function_table.h"
@@ -67,6 +68,29 @@ TEST(FunctionTable, RowsCarryTheErrorsOfTheirEmptyResults) {
         ASSERT_NE(row, nullptr) << r.code;
         EXPECT_EQ(row->emptyError, r.emptyError) << r.code;
         EXPECT_EQ(row->invalidError, r.invalidError) << r.code;
+    }
+    // Every row against the groups of codes that raise their own error for an empty result;
+    // all other rows say "NULL result!", and only "/" reports its invalid marker otherwise.
+    struct Group {
+        std::vector<int> codes;
+        int emptyError;
+    };
+    const Group groups[] = {
+        {{4, 6, 7, 11}, 4},
+        {{59, 60, 61, 62, 69}, 8},
+        {{12, 13, 70, 71, 73, 74, 75, 76, 77,  78,  79,  80, 81, 82,
+          83, 84, 85, 86, 87, 88, 89, 90, 106, 107, 108, 95, 96},
+         11},
+    };
+    for (const FunctionRow& row : FunctionTable()) {
+        int expected = 5;
+        for (const Group& group : groups) {
+            for (int code : group.codes) {
+                if (code == row.code) expected = group.emptyError;
+            }
+        }
+        EXPECT_EQ(row.emptyError, expected) << row.name;
+        EXPECT_EQ(row.invalidError, row.code == 4 ? 9 : 10) << row.name;
     }
     // The calculus names have no computation and never will.
     for (int code = 97; code <= 105; ++code)
