@@ -1,13 +1,20 @@
 // orvelcalc-cli run as a user runs it: lines in, results out, errors and exit status.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,6 +58,101 @@ CliRun RunCli(const std::string& args, const std::string& input = "") {
     std::remove(in.c_str());
     std::remove(err.c_str());
     return run;
+}
+
+struct TerminalRun {
+    int status = -1;
+    std::string screen;  // everything the terminal showed, echo of the typing included
+    std::string out;     // standard output, when it went to a file
+};
+
+// A unique temporary path for the running test.
+std::string TempPath(const char* what) {
+    return ::testing::TempDir() + "cli_" + what + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+           std::to_string(getpid());
+}
+
+// Runs the program on a pseudo-terminal, as a person at a terminal runs it. Each step waits
+// until the terminal shows its text (after what the steps before waited for) and then
+// types its keys. With outputToFile, standard output goes to a file instead.
+TerminalRun RunCliOnTerminal(const std::vector<std::pair<std::string, std::string>>& steps,
+                             bool outputToFile = false) {
+    TerminalRun run;
+    const std::string outPath = TempPath("tty_out");
+    int master = -1;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    if (pid < 0) return run;
+    if (pid == 0) {
+        if (outputToFile) {
+            const int fd = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(fd, STDOUT_FILENO);
+            close(fd);
+        }
+        execl(ORVEL_CLI_PATH, "orvelcalc-cli", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // Reads what the terminal shows; false at its end (the program closed it) or the deadline.
+    auto readMore = [&] {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd p{master, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+        char buffer[512];
+        const ssize_t got = read(master, buffer, sizeof buffer);
+        if (got <= 0) return false;
+        run.screen.append(buffer, static_cast<std::size_t>(got));
+        return true;
+    };
+    std::size_t seen = 0;
+    bool inStep = true;
+    for (const auto& [await, keys] : steps) {
+        std::size_t at;
+        while ((at = run.screen.find(await, seen)) == std::string::npos) {
+            if (!readMore()) break;
+        }
+        if (at == std::string::npos) {
+            inStep = false;
+            break;
+        }
+        seen = at + await.size();
+        if (write(master, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) break;
+    }
+    while (inStep && readMore()) {
+    }
+    // A program that has not finished by now hangs: it is stopped, and the test fails.
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    close(master);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (outputToFile) {
+        run.out = ReadFile(outPath);
+        std::remove(outPath.c_str());
+    }
+    return run;
+}
+
+TEST(Cli, PromptsAtATerminalAndEndsAtCtrlD) {
+    // Ctrl-D after a partly typed line runs that line, with its result on a line of its own.
+    const TerminalRun typed = RunCliOnTerminal({{"> ", "1+2\n"}, {"3\r\n> ", "4*\x04\x04"}});
+    EXPECT_EQ(typed.status, 0);
+    EXPECT_EQ(typed.screen, "> 1+2\r\n3\r\n> 4*\r\n12\r\n");
+
+    const TerminalRun empty = RunCliOnTerminal({{"> ", "\x04"}});
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_EQ(empty.screen, "> \r\n");
+}
+
+TEST(Cli, ThePromptStaysOutOfRedirectedResults) {
+    const TerminalRun run = RunCliOnTerminal({{"> ", "1+2\n"}, {"> ", "quit\n"}}, true);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "3\n");
+    EXPECT_EQ(run.screen, "> 1+2\r\n> quit\r\n");
 }
 
 TEST(Cli, EvaluatesLinesFromArguments) {
@@ -111,6 +213,19 @@ TEST(Cli, HelpAndUsageErrors) {
     EXPECT_EQ(RunCli("--precision 99").status, 2);
     EXPECT_EQ(RunCli("--nonsense").status, 2);
     EXPECT_EQ(RunCli("-e").status, 2);
+    // A line given without -e is refused with a hint, not taken for an option.
+    const CliRun bare = RunCli("1+2");
+    EXPECT_EQ(bare.status, 2);
+    EXPECT_NE(bare.err.find("unexpected argument \"1+2\""), std::string::npos) << bare.err;
+}
+
+TEST(Cli, ResultsThatCannotBeWrittenFail) {
+    for (const char* args : {"-e 1+2 > /dev/full", "> /dev/full", "--help > /dev/full"}) {
+        SCOPED_TRACE(args);
+        const CliRun run = RunCli(args, "1+2\n");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("cannot write the results"), std::string::npos) << run.err;
+    }
 }
 
 #else

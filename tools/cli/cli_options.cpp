@@ -56,8 +56,12 @@ bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options,
                 error = "--precision takes a whole number from 0 to 15, not \"" + text + "\"";
                 return false;
             }
-        } else {
+        } else if (arg.size() > 1 && arg[0] == '-') {
             error = "unknown option \"" + arg + "\"";
+            return false;
+        } else {
+            // A line given without -e: say how to give it.
+            error = "unexpected argument \"" + arg + "\" (to evaluate a line, give it with -e)";
             return false;
         }
     }
@@ -82,7 +86,8 @@ const char* CliHelpText() {
            "                      deepest level first\n"
            "      --precision N   decimal places of the results, 0 to 15 (default 5)\n"
            "      --deg           angles in degrees (default: radians)\n"
-           "      --trace         write the interpreter's trace to standard error\n"
+           "      --trace         write the interpreter's trace of each algebraic line\n"
+           "                      (and of each Eval) to standard error\n"
            "  -h, --help          show this help\n"
            "\n"
            "Examples of lines:\n"
@@ -90,6 +95,7 @@ const char* CliHelpText() {
            "  Constants such as Pi, e, i, c and g and the variable X = 0 are known;\n"
            "  other names stay symbols: x+1 gives the expression x+1.\n"
            "\n"
-           "A failing line prints the error on standard error. The exit status is 0 when\n"
-           "every line succeeded, 1 when a line failed, 2 for a usage error.\n";
+           "Results go to standard output; error messages (and the prompt) to standard\n"
+           "error. The exit status is 0 when every line succeeded, 1 when a line failed\n"
+           "or the results could not be written, 2 for a usage error.\n";
 }

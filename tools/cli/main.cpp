@@ -1,7 +1,9 @@
 // orvelcalc-cli: evaluates algebraic (or RPN) lines on the calculator engine.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -25,6 +27,55 @@ bool IsQuit(const std::string& line) {
     return word == "quit" || word == "exit";
 }
 
+// Runs the lines of the -e options.
+bool RunArguments(CliSession& session, const std::vector<std::string>& lines) {
+    std::string out;
+    std::string err;
+    bool allOk = true;
+    for (const std::string& line : lines) {
+        allOk = session.RunLine(line, out, err) && allOk;
+        Write(stdout, out);
+        std::fflush(stdout);
+        Write(stderr, err);
+    }
+    return allOk;
+}
+
+// Runs the lines of standard input, with a prompt when a person types them.
+bool RunInput(CliSession& session) {
+    const bool interactive = isatty(STDIN_FILENO) != 0;
+    std::ios::sync_with_stdio(false);
+    std::string out;
+    std::string err;
+    std::string line;
+    bool allOk = true;
+    for (;;) {
+        // The prompt and the line ends that only tidy the terminal go to standard error,
+        // so that standard output holds nothing but results, wherever it is sent.
+        if (interactive) std::fputs("> ", stderr);
+        if (!std::getline(std::cin, line)) {
+            if (interactive) std::fputs("\n", stderr);  // Ctrl-D on an empty line
+            break;
+        }
+        // A last line without its line end: typed and ended with Ctrl-D, or the end of a
+        // file. On a terminal the result then starts on a line of its own.
+        const bool last = std::cin.eof();
+        if (interactive && last) std::fputs("\n", stderr);
+        if (interactive && IsQuit(line)) break;
+        allOk = session.RunLine(line, out, err) && allOk;
+        // Results are collected and written in large pieces, except where a person
+        // waits for them or an error must appear in its place among them.
+        if (interactive || !err.empty() || out.size() > (1u << 16)) {
+            Write(stdout, out);
+            std::fflush(stdout);
+            Write(stderr, err);
+        }
+        if (last) break;
+    }
+    Write(stdout, out);
+    return allOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,50 +86,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvelcalc-cli: %s\nTry 'orvelcalc-cli --help'.\n", error.c_str());
         return 2;
     }
+
+    bool allOk = true;
     if (options.help) {
         std::fputs(CliHelpText(), stdout);
-        return 0;
+    } else {
+        CliSession session(options);
+        allOk = options.lines.empty() ? RunInput(session) : RunArguments(session, options.lines);
     }
-
-    CliSession session(options);
-    std::string out;
-    std::string err;
-    bool allOk = true;
-
-    if (!options.lines.empty()) {
-        for (const std::string& line : options.lines) {
-            allOk = session.RunLine(line, out, err) && allOk;
-            Write(stdout, out);
-            std::fflush(stdout);
-            Write(stderr, err);
-        }
-        return allOk ? 0 : 1;
+    // Results that never arrived (a full disk, a closed output) are a failure too.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int cause = errno;
+        std::fprintf(stderr, "orvelcalc-cli: cannot write the results%s%s\n", cause ? ": " : "",
+                     cause ? std::strerror(cause) : "");
+        return 1;
     }
-
-    const bool interactive = isatty(STDIN_FILENO) != 0;
-    std::ios::sync_with_stdio(false);
-    std::string line;
-    bool ended = false;  // by Ctrl-D rather than "quit"
-    for (;;) {
-        if (interactive) {
-            std::fputs("> ", stdout);
-            std::fflush(stdout);
-        }
-        if (!std::getline(std::cin, line)) {
-            ended = true;
-            break;
-        }
-        if (interactive && IsQuit(line)) break;
-        allOk = session.RunLine(line, out, err) && allOk;
-        // Results are collected and written in large pieces, except where a person
-        // waits for them or an error must appear in its place among them.
-        if (interactive || !err.empty() || out.size() > (1u << 16)) {
-            Write(stdout, out);
-            std::fflush(stdout);
-            Write(stderr, err);
-        }
-    }
-    Write(stdout, out);
-    if (interactive && ended) std::fputs("\n", stdout);
     return allOk ? 0 : 1;
 }
