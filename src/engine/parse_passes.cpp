@@ -130,6 +130,14 @@ void ApplyToList(ptree& tree, pnode* parent, OperatorScratch& scratch) {
     ApplyBinary(tree, head(), "+", "-", scratch);
 }
 
+// A closed round group that holds a pair: first, separator, second, closing bracket.
+bool IsPairGroup(const pnode* n) {
+    if (!IsRoundGroup(n) || n->ChildCount() != 4) return false;
+    const pnode* separator = n->FirstChild()->Next();
+    return separator->Tag() == kTokenSeparator &&
+           separator->Next()->Next()->Tag() == kTokenRightParenthesis;
+}
+
 }  // namespace
 
 void RemoveBlanks(ptree& tree) {
@@ -178,7 +186,8 @@ void ApplyOperators(ptree& tree, OperatorScratch& scratch) {
 
 void WrapComplexPairs(ptree& tree) {
     for (pnode* n = tree.First(); n; n = NextPreOrder(n)) {
-        if (!IsRoundGroup(n) || n->ChildCount() != 4) continue;
+        // Three values in brackets, as in (1 2 3), are no pair.
+        if (!IsPairGroup(n)) continue;
         const pnode* parent = n->Parent();
         if (parent && parent->Tag() == kTokenFunction) continue;
         pnode* r2c = tree.InsertNodeBefore(std::make_unique<pnode>("R2C", kTokenFunction), n);

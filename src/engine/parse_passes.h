@@ -40,6 +40,7 @@ struct OperatorScratch {
 // minus ("Neg"), then "^", then "*" and "/", then "+" and "-", each level left to right.
 void ApplyOperators(ptree& tree, OperatorScratch& scratch);
 
-// Wraps every round group with exactly four children, whose parent is not a Function, in
-// a new Function token "R2C", so that (1;2) makes the complex number 1+2i.
+// Wraps every closed round group that holds a pair (first, separator, second, closing
+// bracket) and whose parent is not a Function in a new Function token "R2C", so that
+// (1;2) makes the complex number 1+2i.
 void WrapComplexPairs(ptree& tree);
