@@ -5,10 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/ensure_packages.sh
+# What the set-up says goes to standard error, so that standard output carries only the
+# calculator's results (echo '1+2' | ./run.sh > results.txt).
+scripts/ensure_packages.sh >&2
 
 # The same build directory and settings as ./test.sh, so neither rebuilds the other's work.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEL_WERROR=ON >/dev/null
-cmake --build build/release --target orvelcalc-cli -j "$(nproc)"
+cmake --build build/release --target orvelcalc-cli -j "$(nproc)" >&2
 
 exec build/release/orvelcalc-cli "$@"
