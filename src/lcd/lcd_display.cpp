@@ -48,17 +48,15 @@ void LcdDisplay::SetDownRowSize(int pixels) {
 
 void LcdDisplay::SetInkColour(Colour ink) {
     ink_ = ink & 0xFFFFFF;
-    for (LcdFont* font : {&normal_, &small_}) {
-        if (created_) {
-            font->Recolour(ink_, background_);
-        } else {
-            font->SetColours(ink_, background_);
-        }
-    }
+    ApplyColoursToFonts();
 }
 
 void LcdDisplay::SetBackgroundColour(Colour background) {
     background_ = background & 0xFFFFFF;
+    ApplyColoursToFonts();
+}
+
+void LcdDisplay::ApplyColoursToFonts() {
     for (LcdFont* font : {&normal_, &small_}) {
         if (created_) {
             font->Recolour(ink_, background_);

@@ -169,6 +169,8 @@ public:
     const std::vector<LcdTextRecord>& TextRecords() const { return records_; }
 
 private:
+    // Hands the current ink and background to both fonts (recolouring loaded glyphs).
+    void ApplyColoursToFonts();
     bool Finish();
     // limited/limit: the width limit of TextAtPixelLimited.
     void DrawText(int x, int y, bool limited, int limit, const CalcString& text, LcdFontId font);

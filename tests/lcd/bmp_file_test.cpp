@@ -141,8 +141,8 @@ BmpSpec Good() {
     return BmpSpec{.width = 2, .height = 2, .bpp = 24, .pixels = std::vector<uint8_t>(16, 0x55)};
 }
 
-std::vector<uint8_t> With(BmpSpec spec) {
-    return BuildBmp(spec);
+std::vector<uint8_t> With(BmpSpec layout) {
+    return BuildBmp(layout);
 }
 
 std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, std::size_t keep) {
