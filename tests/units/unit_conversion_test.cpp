@@ -22,6 +22,18 @@ void ExpectClose(double actual, double expected) {
     EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-12 + 1e-300);
 }
 
+// Each row converts, and to its expected value.
+template <std::size_t N>
+void ExpectConversions(const ConvertRow (&rows)[N]) {
+    for (const ConvertRow& row : rows) {
+        SCOPED_TRACE(std::string(row.from) + " -> " + row.to);
+        double out = 0;
+        ASSERT_TRUE(
+            ConvertValue(row.value, unitexpr::Parse(row.from), unitexpr::Parse(row.to), out));
+        ExpectClose(out, row.expected);
+    }
+}
+
 TEST(UnitConversion, AcrossCategories) {
     const ConvertRow rows[] = {
         {1, "in", "cm", 2.54},
@@ -67,13 +79,7 @@ TEST(UnitConversion, AcrossCategories) {
         {1, "", "", 1},
         {3, "Hz*s", "", 3},
     };
-    for (const ConvertRow& row : rows) {
-        SCOPED_TRACE(std::string(row.from) + " -> " + row.to);
-        double out = 0;
-        ASSERT_TRUE(
-            ConvertValue(row.value, unitexpr::Parse(row.from), unitexpr::Parse(row.to), out));
-        ExpectClose(out, row.expected);
-    }
+    ExpectConversions(rows);
 }
 
 TEST(UnitConversion, AgreesWithKnownPhysicalValues) {
@@ -193,13 +199,7 @@ TEST(UnitConversion, TemperaturesInsideCompoundUnitsConvertAsDifferences) {
          "C",
          1},
     };
-    for (const ConvertRow& row : rows) {
-        SCOPED_TRACE(std::string(row.from) + " -> " + row.to);
-        double out = 0;
-        ASSERT_TRUE(
-            ConvertValue(row.value, unitexpr::Parse(row.from), unitexpr::Parse(row.to), out));
-        ExpectClose(out, row.expected);
-    }
+    ExpectConversions(rows);
 }
 
 TEST(UnitConversion, SiFactorIsTheProductOfTheTermFactors) {
