@@ -7,10 +7,12 @@ cd "$(dirname "$0")"
 
 # What the set-up says goes to standard error, so that standard output carries only the
 # calculator's results (echo '1+2' | ./run.sh > results.txt).
-scripts/ensure_packages.sh >&2
+scripts/ensure_packages.sh run >&2
 
-# The same build directory and settings as ./test.sh, so neither rebuilds the other's work.
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEL_WERROR=ON >/dev/null
-cmake --build build/release --target orvelcalc-cli -j "$(nproc)" >&2
+# Its own build directory: warnings do not stop a user's build (./test.sh keeps them errors),
+# and tests and benchmarks are left out since their packages are not installed here.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEL_TESTS=OFF -DORVEL_BENCH=OFF >/dev/null
+cmake --build build/run --target orvelcalc-cli -j "$(nproc)" >&2
 
-exec build/release/orvelcalc-cli "$@"
+exec build/run/orvelcalc-cli "$@"

@@ -15,12 +15,34 @@ for arg in "$@"; do
     esac
 done
 
-scripts/ensure_packages.sh
+scripts/ensure_packages.sh test
+
+# Compilations are cached by content, with paths taken relative to this clone, so a fresh
+# clone (as CI makes) reuses the work of earlier builds.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 jobs=${JOBS:-$(nproc)}
 fuzz_seconds=${FUZZ_SECONDS:-15}
 
-step() { printf '\n=== %s ===\n' "$*"; }
+# Each step reports how long the one before it took, and the run ends with the total.
+run_start=$SECONDS
+step_name=""
+step_start=$SECONDS
+step_done() {
+    if [ -n "$step_name" ]; then
+        printf '=== %s: %d s\n' "$step_name" $((SECONDS - step_start))
+    fi
+}
+step() {
+    step_done
+    step_name="$*"
+    step_start=$SECONDS
+    printf '\n=== %s ===\n' "$*"
+}
+finish() {
+    step_done
+    printf '=== whole run: %d s\n' $((SECONDS - run_start))
+}
 
 step "release build and tests"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEL_WERROR=ON
@@ -35,6 +57,7 @@ for b in build/release/bench_*; do
 done
 
 if ((quick)); then
+    finish
     echo "Quick run finished."
     exit 0
 fi
@@ -65,5 +88,6 @@ for f in build/fuzz/fuzz_*; do
     if [ "$status" -ne 0 ]; then echo "fuzz target $name failed" >&2; exit 1; fi
 done
 
+finish
 echo
 echo "All tests passed."

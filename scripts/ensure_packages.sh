@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those missing.
-# Usage: scripts/ensure_packages.sh [extra package...]
+# Installs the Debian packages a task needs, only those missing.
+# Usage: scripts/ensure_packages.sh run|test [extra package...]
+#   run   what building and running the calculator needs
+#   test  that, plus the test, benchmark and fuzzing tools
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ make pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
-    "$@"
-)
+profile=${1:-test}
+shift || true
+
+packages=(cmake ninja-build g++ make pkg-config ccache)
+case "$profile" in
+    run) ;;
+    test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev) ;;
+    *) echo "usage: $0 run|test [package...]" >&2; exit 2 ;;
+esac
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
