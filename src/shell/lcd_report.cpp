@@ -17,6 +17,15 @@ LcdReport ReadLcd(const LcdDisplay& lcd) {
     for (int f = 1; f <= LcdDisplay::kStatusFields; ++f) {
         report.status[static_cast<std::size_t>(f - 1)] = lcd.StatusText(f).str();
     }
+    for (const StatusSlot& slot : lcd.StatusSlots()) {
+        if (slot.first_column < 0) continue;
+        const std::size_t at = static_cast<std::size_t>(slot.first_column);
+        const std::string text = slot.text.Sub(1, slot.characters).str();
+        if (report.statusLine.size() < at + text.size())
+            report.statusLine.resize(at + text.size(), ' ');
+        report.statusLine.replace(at, text.size(), text);
+    }
+    report.statusLine = TrimRight(report.statusLine);
     for (int k = 1; k <= LcdDisplay::kSoftKeys; ++k) {
         report.softKeys[static_cast<std::size_t>(k - 1)] = lcd.SoftKeyLabel(k).str();
     }
@@ -61,11 +70,7 @@ std::vector<std::string> LcdReport::OtherTexts() const {
 }
 
 std::string LcdReport::Format() const {
-    std::string out = "status:";
-    for (const std::string& field : status) {
-        if (!field.empty()) out += " " + field;
-    }
-    out += "\n";
+    std::string out = "status: |" + statusLine + "|\n";
     for (int r = static_cast<int>(rows.size()) - 1; r >= 0; --r) {
         const std::string& line = rows[static_cast<std::size_t>(r)];
         out += (r < 10 ? " " : "") + std::to_string(r) + " |" + line + "|\n";
