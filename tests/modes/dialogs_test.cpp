@@ -118,7 +118,8 @@ TEST(MessageWrap, SplitsAtNewlinesAndBeforeTheWordThatWouldPassTheWidth) {
         {"a\n\nb", 10, {"a", "", "b"}},
         {"", 10, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(WrapMessage(c.text, c.width), c.lines) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(WrapMessage(c.text, c.width), c.lines) << c.text;
 }
 
 TEST_F(DialogsTest, MessageBoxGrowsOneLinePerWrapAndKeepsWithinTheLcd) {
@@ -135,7 +136,8 @@ TEST_F(DialogsTest, MessageBoxGrowsOneLinePerWrapAndKeepsWithinTheLcd) {
     // Far more lines than fit: the box stays inside the text area, and the last line shown
     // says that more follows.
     std::string text;
-    for (int i = 0; i < 40; ++i) text += "line\n";
+    for (int i = 0; i < 40; ++i)
+        text += "line\n";
     TCalcMsgBox tall(&h.app, nullptr, CalcString(text), "T");
     EXPECT_GE(tall.Y(), lcd.UpRowSize());
     EXPECT_LE(tall.Y() + tall.Height(), lcd.Height() - lcd.DownRowSize());
@@ -145,8 +147,7 @@ TEST_F(DialogsTest, MessageBoxGrowsOneLinePerWrapAndKeepsWithinTheLcd) {
 
 // A form: a label, two text fields, a check box and a choice box.
 struct Form {
-    explicit Form(CalcApplication& app, TCalcObject* parent)
-        : dialog(&app, parent, "SETTINGS") {
+    explicit Form(CalcApplication& app, TCalcObject* parent) : dialog(&app, parent, "SETTINGS") {
         label = dialog.Add<TCalcLabel>("Name and value:");
         label->SetRect(2, 14, 100, 8);
         name = dialog.Add<TCalcEdit>("name", "ALPHA");
@@ -275,8 +276,8 @@ TEST(ScrollBarThumb, ProportionalToPageAndPositionAndClearOfTheFarEdge) {
         int start, length;
     };
     const Case cases[] = {
-        {20, 8, 0, true, 1, 16},   {20, 8, 12, true, 25, 16}, {20, 8, 5, true, 11, 16},
-        {20, 20, 0, false, 0, 0},  {8, 20, 0, false, 0, 0},   {400, 1, 399, true, 40, 1},
+        {20, 8, 0, true, 1, 16},     {20, 8, 12, true, 25, 16}, {20, 8, 5, true, 11, 16},
+        {20, 20, 0, false, 0, 0},    {8, 20, 0, false, 0, 0},   {400, 1, 399, true, 40, 1},
         {400, 1, 1000, true, 40, 1},
     };
     for (const Case& c : cases) {

@@ -115,14 +115,15 @@ constexpr KeyRow kRows[] = {
 // algebraic-line work. A row listed here must still fail, so the list shrinks as that
 // work lands.
 const std::set<std::string_view> kAwaitingTheParser = {
-    "%",   "%CH",     "%T",    "==",    "<>",     "<",     "<=",       ">",
-    ">=",  " AND ",   " OR ",  " XOR ", " DIV ",  " MOD ", "NOT ",     "LOG()",
+    "%",     "%CH",   "%T",      "==",      "<>",    "<",        "<=",   ">",
+    ">=",    " AND ", " OR ",    " XOR ",   " DIV ", " MOD ",    "NOT ", "LOG()",
     "D2R()", "R2D()", "XROOT()", "CROSS()", "DOT()", "LENGTH()",
 };
 
 // Types text on the line with the keys that insert each character.
 void Type(InputLine& line, std::string_view text) {
-    for (char c : text) ASSERT_TRUE(line.HandleKey(InsertCodeForChar(c))) << c;
+    for (char c : text)
+        ASSERT_TRUE(line.HandleKey(InsertCodeForChar(c))) << c;
 }
 
 TEST(FunctionKeys, EveryRowIsCoveredOnce) {
@@ -133,7 +134,8 @@ TEST(FunctionKeys, EveryRowIsCoveredOnce) {
         if (*FunctionTextOf(row.code) == row.text) texts.insert(row.text);
     }
     std::set<std::string_view> tested;
-    for (const KeyRow& row : kRows) tested.insert(row.text);
+    for (const KeyRow& row : kRows)
+        tested.insert(row.text);
     EXPECT_EQ(texts, tested);
 }
 
@@ -151,7 +153,8 @@ TEST(FunctionKeys, EveryKeyComputesItsOwnFunction) {
 
         CalcEngine engine;
         engine.stack.SetPrecision(10);
-        const bool typed = engine.interpreter.Parse(line.Text()) && engine.interpreter.Calculate(true);
+        const bool typed =
+            engine.interpreter.Parse(line.Text()) && engine.interpreter.Calculate(true);
         CalcString got = typed ? engine.interpreter.GetResult().ToString(10)
                                : engine.interpreter.GetErrorMessage();
 

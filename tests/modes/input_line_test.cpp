@@ -14,7 +14,8 @@ namespace {
 
 // Keys by name; "|" in the expectations marks the cursor.
 ActionCode Code(const std::string& word) {
-    if (word.size() == 1 && word[0] >= 'A' && word[0] <= 'Z') return kAlphaLetterA + (word[0] - 'A');
+    if (word.size() == 1 && word[0] >= 'A' && word[0] <= 'Z')
+        return kAlphaLetterA + (word[0] - 'A');
     return ButtonActionCode(word);
 }
 
@@ -58,7 +59,8 @@ TEST(InputLine, KeysInsertAndEditUnderTheMask) {
         line.SetMask(c.mask);
         std::istringstream words(c.keys);
         std::string word;
-        while (words >> word) line.HandleKey(Code(word));
+        while (words >> word)
+            line.HandleKey(Code(word));
         EXPECT_EQ(WithCursor(line), c.shown) << c.keys;
     }
 }
@@ -90,13 +92,12 @@ struct SignCase {
 
 TEST(InputLine, SignKeyChangesTheSignOfTheNumberAtTheCursor) {
     const SignCase cases[] = {
-        {"1.5E3|", "1.5E-3|"},      {"1.5E-3|", "1.5E3|"},     {"1.5|E3", "-1.5|E3"},
-        {"-1.5|E3", "1.5|E3"},      {"1.5E|", "1.5E-|"},       {"1.5E+3|", "1.5E-3|"},
-        {"42|", "-42|"},            {"-42|", "42|"},           {"4|2", "-4|2"},
-        {"2*35|", "2*-35|"},        {"2*-35|", "2*35|"},       {"5-3|", "5--3|"},
-        {"(-7|)", "(7|)"},          {"1,2|", "1,-2|"},         {"SIN(|)", "SIN(-|)"},
-        {"|", "-|"},                {"R2C|", "R2C-|"},         {"#hFF|", "#hFF-|"},
-        {"12 3|", "12 -3|"},        {".5|", "-.5|"},           {"1|+2", "-1|+2"},
+        {"1.5E3|", "1.5E-3|"}, {"1.5E-3|", "1.5E3|"},  {"1.5|E3", "-1.5|E3"}, {"-1.5|E3", "1.5|E3"},
+        {"1.5E|", "1.5E-|"},   {"1.5E+3|", "1.5E-3|"}, {"42|", "-42|"},       {"-42|", "42|"},
+        {"4|2", "-4|2"},       {"2*35|", "2*-35|"},    {"2*-35|", "2*35|"},   {"5-3|", "5--3|"},
+        {"(-7|)", "(7|)"},     {"1,2|", "1,-2|"},      {"SIN(|)", "SIN(-|)"}, {"|", "-|"},
+        {"R2C|", "R2C-|"},     {"#hFF|", "#hFF-|"},    {"12 3|", "12 -3|"},   {".5|", "-.5|"},
+        {"1|+2", "-1|+2"},
     };
     for (const SignCase& c : cases) {
         std::string text = c.before;
@@ -157,7 +158,8 @@ TEST_F(InputLineScrollTest, FirstVisibleFollowsTheCursorWithMarksAtHiddenEnds) {
     const int columns = line.Columns();
     ASSERT_GT(columns, 10);
     std::string text;
-    for (int i = 0; i < columns * 2; ++i) text += static_cast<char>('A' + i % 26);
+    for (int i = 0; i < columns * 2; ++i)
+        text += static_cast<char>('A' + i % 26);
     line.SetText(CalcString(text));
 
     // Cursor at the end: the left mark, the last characters, and the cursor cell after them.
@@ -186,7 +188,8 @@ TEST_F(InputLineScrollTest, FirstVisibleFollowsTheCursorWithMarksAtHiddenEnds) {
 
     // Deleting back to a short text shows it whole again.
     line.CursorEnd();
-    while (line.Length() > 5) line.DeleteBefore();
+    while (line.Length() > 5)
+        line.DeleteBefore();
     Draw();
     EXPECT_EQ(line.FirstVisible(), 0);
     EXPECT_EQ(Shown(), text.substr(0, 5));
