@@ -28,7 +28,11 @@ endfunction()
 # module exists (tests/persist, bench/persist_xml.cpp, fuzz/values_text.cpp), else every
 # library. Linking only what is exercised keeps one half-built module from blocking the rest.
 function(orvel_library_for prefix out)
-    if(TARGET orvel_${prefix})
+    # Screens are tested through the whole application (CalcApplication on the scripted
+    # host), so the screen folders link the user-interface core.
+    if(prefix STREQUAL "modes" OR prefix STREQUAL "apps")
+        set(${out} orvel_core orvel_ui PARENT_SCOPE)
+    elseif(TARGET orvel_${prefix})
         set(${out} orvel_${prefix} PARENT_SCOPE)
     else()
         set(${out} orvel_core orvel_ui PARENT_SCOPE)

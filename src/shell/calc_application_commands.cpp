@@ -1,0 +1,204 @@
+// CalcApplication: the action handler, the application commands and the popup menu.
+
+#include <string>
+
+#include "lcd/bmp_file.h"
+#include "modes/input_box.h"
+#include "modes/screen_codes.h"
+#include "shell/calc_application.h"
+#include "skin/button_action_table.h"
+
+// Codes an unconsumed key may still run. Rows with needsMenus open menus and are honoured
+// only while the working mode allows menus; the others work in every state.
+const CalcApplication::Command CalcApplication::kCommands[] = {
+    {kCodeAlgebraicMode, false, &CalcApplication::CommandAlgebraicMode},
+    {kCodeRpnMode, false, &CalcApplication::CommandRpnMode},
+    {kCodeAngleRadians, false, &CalcApplication::CommandRadians},
+    {kCodeAngleDegrees, false, &CalcApplication::CommandDegrees},
+    {ActionCodeOf("btnRad"), false, &CalcApplication::CommandRadians},
+    {ActionCodeOf("btnDeg"), false, &CalcApplication::CommandDegrees},
+    {ActionCodeOf("btnDegRad"), false, &CalcApplication::CommandToggleAngle},
+    {kCodeDecimalPrecision, false, &CalcApplication::CommandDecimalPrecision},
+    {ActionCodeOf("btnConstants"), false, &CalcApplication::CommandConstantsLibrary},
+    {ActionCodeOf("btnVar"), false, &CalcApplication::CommandVariablesList},
+    {ActionCodeOf("btnFinance"), false, &CalcApplication::CommandTvmSolver},
+    {kCodeUnitConverter, false, &CalcApplication::CommandUnitConverter},
+};
+
+void CalcApplication::HandleAction(ActionCode& code) {
+    if (code == ActionCodeOf("btnClose")) {
+        if (!startWithSystem_) {
+            if (current_) current_->Close();
+            current_ = nullptr;
+            Quit();
+            code = 0;
+            return;
+        }
+        // Started with the system: only hide, and let the screen see the code too.
+        host_.HideWindow();
+    } else if (code == ActionCodeOf("btnMinimize")) {
+        host_.HideWindow();
+        code = 0;
+        return;
+    }
+    if (code != 0 && current_) current_->HandleKey(code);
+    if (code == ActionCodeOf("btnClose")) {
+        code = 0;
+    } else if (code != 0) {
+        // While a menu, dialog or application screen runs its own loop no command may
+        // open a second one.
+        const bool modal = current_ && current_->IsModalChain();
+        if (!modal && RunCommand(code)) {
+            code = 0;
+        } else {
+            Tone(kUnusedKeyFrequency, kUnusedKeyMilliseconds);
+        }
+    }
+    ShowShift();
+    Invalidate();
+}
+
+bool CalcApplication::RunCommand(ActionCode code) {
+    for (const Command& command : kCommands) {
+        if (command.code != code) continue;
+        if (command.needsMenus && !menusAllowed_) return false;
+        return (this->*command.run)();
+    }
+    return false;
+}
+
+bool CalcApplication::CommandAlgebraicMode() {
+    return SelectWorkingMode(ScreenSlot::Alg);
+}
+
+bool CalcApplication::CommandRpnMode() {
+    return SelectWorkingMode(ScreenSlot::Rpn);
+}
+
+bool CalcApplication::CommandRadians() {
+    SetAngleUnit(AStack::kRadians);
+    return true;
+}
+
+bool CalcApplication::CommandDegrees() {
+    SetAngleUnit(AStack::kDegrees);
+    return true;
+}
+
+bool CalcApplication::CommandToggleAngle() {
+    SetAngleUnit(engine_.stack.GetAngleMode() == AStack::kDegrees ? AStack::kRadians
+                                                                  : AStack::kDegrees);
+    return true;
+}
+
+bool CalcApplication::CommandDecimalPrecision() {
+    if (!current_) return false;
+    TInputBox box(this, current_->Innermost());
+    box.SetPrompt("Decimal Precision");
+    box.SetMask(kInputDigits);
+    box.SetText(CalcString::FromInteger(Precision()));
+    box.SetButtons(kButtonOk | kButtonCancel);
+    if (box.RunModal() == kWinOk) SetPrecision(box.GetText().ToInteger());
+    Invalidate();
+    return true;
+}
+
+bool CalcApplication::CommandConstantsLibrary() {
+    return RunApplicationScreen(ScreenSlot::ConstantsLibrary);
+}
+
+bool CalcApplication::CommandVariablesList() {
+    return RunApplicationScreen(ScreenSlot::VariablesList);
+}
+
+bool CalcApplication::CommandTvmSolver() {
+    return RunApplicationScreen(ScreenSlot::TvmSolver);
+}
+
+bool CalcApplication::CommandUnitConverter() {
+    return RunApplicationScreen(ScreenSlot::UnitConverter);
+}
+
+namespace {
+
+constexpr int kMenuHelp = 1101;
+constexpr int kMenuScreenshot = 1102;
+constexpr int kMenuStayOnTop = 1103;
+constexpr int kMenuStartWithSystem = 1104;
+constexpr int kMenuExit = 1199;
+// The manual, under the program folder.
+constexpr const char* kManualPath = "/docs/manual.md";
+constexpr const char* kErrorCaption = "Orvel Calculator Error!";
+
+}  // namespace
+
+void CalcApplication::OnRightButtonUp(int x, int y) {
+    const HostMenuItem items[] = {
+        {kMenuHelp, "Help", false},
+        {kMenuScreenshot, "Take screenshot", false},
+        {0, "", false},
+        {kMenuStayOnTop, "Stay on top", stayOnTop_},
+        {kMenuStartWithSystem, "Start with the system", startWithSystem_},
+        {0, "", false},
+        {kMenuExit, "Exit", false},
+    };
+    RunPopupCommand(host_.PopupMenu(items, static_cast<int>(std::size(items)), x, y));
+}
+
+void CalcApplication::RunPopupCommand(int id) {
+    switch (id) {
+        case kMenuHelp: {
+            const std::string path = host_.ProgramFolder() + kManualPath;
+            if (!host_.OpenDocument(path)) {
+                host_.ErrorBox(kErrorCaption, "Unable to open the manual " + path);
+            }
+            break;
+        }
+        case kMenuScreenshot:
+            TakeScreenshot();
+            break;
+        case kMenuStayOnTop:
+            SetStayOnTop(!stayOnTop_);
+            break;
+        case kMenuStartWithSystem:
+            // The host tells the user when the entry cannot be changed; the flag stays.
+            SetStartWithSystem(!startWithSystem_);
+            break;
+        case kMenuExit:
+            Quit();
+            break;
+        default:
+            break;
+    }
+}
+
+Image CalcApplication::ScreenshotImage() const {
+    const Image& lcd = lcd_.Device();
+    Image picture(lcd.Width() + 4, lcd.Height() + 4, kWhite);
+    picture.DrawRectOutline(0, 0, picture.Width() - 1, picture.Height() - 1, kBlack);
+    const Colour ink = lcd_.InkColour();
+    for (int y = 0; y < lcd.Height(); ++y) {
+        for (int x = 0; x < lcd.Width(); ++x) {
+            picture.SetPixel(x + 2, y + 2, lcd.Pixel(x, y) == ink ? kBlack : kWhite);
+        }
+    }
+    return picture;
+}
+
+void CalcApplication::TakeScreenshot() {
+    std::string path;
+    std::string error;
+    switch (host_.AskSaveFileName("Zapisz zrzut ekranu jako...", "bmp", path, error)) {
+        case SaveFileOutcome::Cancelled:
+            return;
+        case SaveFileOutcome::Failed:
+            host_.ErrorBox(kErrorCaption, "Unable to open OpenFile Dialog: " + error);
+            return;
+        case SaveFileOutcome::Chosen:
+            break;
+    }
+    CalcString write_error;
+    if (!WriteBmpFile(CalcString(path), ScreenshotImage(), BmpFormat::Mono1, write_error)) {
+        host_.ErrorBox(kErrorCaption, write_error.view());
+    }
+}
