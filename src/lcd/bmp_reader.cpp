@@ -186,9 +186,13 @@ void DecodeMasked16(ByteReader row, const Layout& layout, Colour* out) {
 
 void DecodeBgr24(ByteReader row, const Layout& layout, Colour* out) {
     for (int x = 0; x < layout.width; ++x) {
-        uint8_t bgr[3] = {};
-        row.ReadBytes(bgr, 3);
-        out[x] = MakeColour(bgr[2], bgr[1], bgr[0]);
+        uint8_t blue = 0;
+        uint8_t green = 0;
+        uint8_t red = 0;
+        row.ReadU8(blue);
+        row.ReadU8(green);
+        row.ReadU8(red);
+        out[x] = MakeColour(red, green, blue);
     }
 }
 

@@ -3,28 +3,6 @@
 #include <bit>
 #include <cstring>
 
-bool ByteReader::ReadU8(uint8_t& value) {
-    if (Remaining() < 1) return false;
-    value = data_[position_++];
-    return true;
-}
-
-bool ByteReader::ReadU16(uint16_t& value) {
-    if (Remaining() < 2) return false;
-    value = static_cast<uint16_t>(data_[position_] | data_[position_ + 1] << 8);
-    position_ += 2;
-    return true;
-}
-
-bool ByteReader::ReadU32(uint32_t& value) {
-    if (Remaining() < 4) return false;
-    const uint8_t* p = data_ + position_;
-    value = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-            static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-    position_ += 4;
-    return true;
-}
-
 bool ByteReader::ReadI32(int32_t& value) {
     uint32_t raw = 0;
     if (!ReadU32(raw)) return false;

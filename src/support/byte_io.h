@@ -19,10 +19,27 @@ public:
     std::size_t Position() const { return position_; }
     bool AtEnd() const { return position_ == size_; }
 
-    bool ReadU8(uint8_t& value);
-    bool ReadU16(uint16_t& value);
+    // The small reads are inline: picture decoders call them once per pixel.
+    bool ReadU8(uint8_t& value) {
+        if (Remaining() < 1) return false;
+        value = data_[position_++];
+        return true;
+    }
+    bool ReadU16(uint16_t& value) {
+        if (Remaining() < 2) return false;
+        value = static_cast<uint16_t>(data_[position_] | data_[position_ + 1] << 8);
+        position_ += 2;
+        return true;
+    }
+    bool ReadU32(uint32_t& value) {
+        if (Remaining() < 4) return false;
+        const uint8_t* p = data_ + position_;
+        value = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+        position_ += 4;
+        return true;
+    }
     bool ReadI32(int32_t& value);
-    bool ReadU32(uint32_t& value);
     bool ReadF64(double& value);
     // Copies count bytes to out.
     bool ReadBytes(void* out, std::size_t count);
