@@ -105,9 +105,9 @@ void BM_LcdFrame(benchmark::State& state) {
     }
     state.SetLabel(source);
     lcd.CreateStatusSlots();
-    lcd.SetStatusText(1, "RPN");
-    lcd.SetStatusText(2, "Rad");
-    lcd.SetStatusText(4, "\x0E\x0F");
+    lcd.SetStatusText(StatusField::WorkingMode, "RPN");
+    lcd.SetStatusText(StatusField::AngleUnit, "Rad");
+    lcd.SetStatusText(StatusField::Mode1, "\x0E\x0F");
     const char* keys[6] = {"SWAP",
                            "DROP",
                            "EDIT",

@@ -18,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (Colour c : image.Pixels()) {
         if (c > 0xFFFFFF) std::abort();
     }
+    // A few bytes of run-length codes may describe a picture of millions of pixels; writing
+    // those back would only repeat what small pictures check, slowly.
+    if (int64_t{image.Width()} * image.Height() > (int64_t{1} << 18)) return 0;
     Image back;
     if (!ReadBmp(EncodeBmp(image, BmpFormat::Rgb24), back, error) || !(back == image)) std::abort();
     return 0;

@@ -2,22 +2,19 @@
 // allocation. A tree that reads must write back and read again to the same records.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "persist/ptree.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The reader reports corrupt records on the standard output; keep the run quiet.
-    if (!std::freopen("/dev/null", "w", stdout)) return 0;
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     ptree tree;
+    // Every diagnostic line is composed (and checked to be one line), none is printed.
+    tree.SetDiagnosticSink([](std::string_view line) {
+        if (line.empty() || line.find('\n') != std::string_view::npos) std::abort();
+    });
     const int32_t read = tree.Read(bytes);
     if (read < 0) {
         if (read != kTreeReadTreeError || !tree.IsEmpty()) std::abort();
@@ -32,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string rewritten;
     again.Write(rewritten);
     if (rewritten != written || again.CountAll() != tree.CountAll()) std::abort();
-    tree.Dump(stdout);
+    std::size_t dumped = 0;
+    tree.Dump([&dumped](std::string_view line) { dumped += line.size(); });
+    if (dumped == 0) std::abort();
     return 0;
 }

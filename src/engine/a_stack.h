@@ -7,7 +7,6 @@
 // deepest cell, as fixed-depth calculator stacks do, so the newest values always stay.
 
 #include <cstdint>
-#include <cstdio>
 #include <deque>
 #include <span>
 #include <vector>
@@ -89,12 +88,10 @@ public:
 
     // --- Binary stack record: "STACK\0", the count (int32 LE), one value record per cell
     // from the deepest to the top ---
-    bool SaveStack(std::FILE* file) const;
+    // Appends the record to out.
+    bool SaveStackBytes(std::vector<uint8_t>& out) const;
     // Reads a whole record and pushes its cells on top of what the stack holds. A wrong
     // tag, an impossible count or any corrupt record is refused and pushes nothing.
-    bool LoadStack(std::FILE* file);
-    // The same on bytes in memory (the record is appended to out).
-    bool SaveStackBytes(std::vector<uint8_t>& out) const;
     bool LoadStackBytes(std::span<const uint8_t> bytes);
 
     // --- For evaluation that must be able to undo itself ---

@@ -10,17 +10,9 @@ namespace {
 
 constexpr char kTag[] = "STACK";  // written with its NUL: 6 bytes
 constexpr std::size_t kTagSize = sizeof(kTag);
-constexpr std::size_t kHeaderSize = kTagSize + 4;
 
 bool TagMatches(const uint8_t* bytes) {
     return std::memcmp(bytes, kTag, kTagSize) == 0;
-}
-
-int32_t ReadCount(const uint8_t* bytes) {
-    const uint32_t v = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-                       static_cast<uint32_t>(bytes[2]) << 16 |
-                       static_cast<uint32_t>(bytes[3]) << 24;
-    return static_cast<int32_t>(v);
 }
 
 }  // namespace
@@ -37,16 +29,11 @@ bool AStack::SaveStackBytes(std::vector<uint8_t>& out) const {
     return true;
 }
 
-bool AStack::SaveStack(std::FILE* file) const {
-    std::vector<uint8_t> bytes;
-    return file && SaveStackBytes(bytes) && WriteBytesToFile(file, bytes);
-}
-
 bool AStack::LoadStackBytes(std::span<const uint8_t> bytes) {
     ByteReader in(bytes);
-    uint8_t header[kHeaderSize];
-    if (!in.ReadBytes(header, kHeaderSize) || !TagMatches(header)) return false;
-    const int32_t count = ReadCount(header + kTagSize);
+    uint8_t tag[kTagSize];
+    int32_t count = 0;
+    if (!in.ReadBytes(tag, kTagSize) || !TagMatches(tag) || !in.ReadI32(count)) return false;
     // A stack never holds more than its capacity, and each record takes at least a header.
     if (count < 0 || count > capacity_ ||
         in.Remaining() / atom::kRecordHeaderSize < static_cast<std::size_t>(count)) {
@@ -55,21 +42,6 @@ bool AStack::LoadStackBytes(std::span<const uint8_t> bytes) {
     std::vector<atom> loaded(static_cast<std::size_t>(count));
     for (atom& cell : loaded) {
         if (!cell.Read(in)) return false;
-    }
-    for (atom& cell : loaded)
-        Push(std::move(cell));
-    return true;
-}
-
-bool AStack::LoadStack(std::FILE* file) {
-    std::vector<uint8_t> header;
-    if (!ReadBytesFromFile(file, kHeaderSize, header) || !TagMatches(header.data())) return false;
-    const int32_t count = ReadCount(header.data() + kTagSize);
-    if (count < 0 || count > capacity_) return false;
-    std::vector<atom> loaded(static_cast<std::size_t>(count));
-    for (atom& cell : loaded) {
-        // Each record's size is checked against what the file still holds before it is read.
-        if (!cell.Read(file)) return false;
     }
     for (atom& cell : loaded)
         Push(std::move(cell));

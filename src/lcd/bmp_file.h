@@ -1,11 +1,14 @@
 #pragma once
 // Windows bitmap (BMP) files: the skins' background and font pictures, and screenshots.
 //
-// Read: uncompressed files of 1, 4, 8, 16, 24 and 32 bits per pixel, with palettes and with
-// bit-field masks, stored bottom-up or top-down, with the 12-byte core header or any of the
-// 40/52/56/108/124-byte info headers. Anything else is refused with a text saying why, and
+// Read: 1, 4, 8, 16, 24 and 32 bits per pixel, with palettes and with bit-field masks,
+// stored bottom-up or top-down, uncompressed or (8 and 4 bits) run-length encoded, with the
+// 12-byte core header, the 40/52/56/108/124-byte info headers or the OS/2 2.x header (64
+// bytes, or its 16-byte short form). Anything else is refused with a text saying why, and
 // the reader never looks past the end of the bytes it is given: every size, count and offset
-// in the file is checked against what is there and against Image's limits first.
+// in the file is checked against what is there and against Image's limits first, and a
+// run-length stream can neither write outside the picture nor run on past its data (pixels
+// it leaves unset take palette colour 0; pixels past the right edge are dropped).
 //
 // Write: 24-bit colour, or 1-bit black and white.
 
@@ -39,7 +42,7 @@ enum class BmpFormat {
 // The complete file (headers, palette, bottom-up rows padded to 4 bytes). An empty image
 // gives an empty vector.
 std::vector<uint8_t> EncodeBmp(const Image& image, BmpFormat format);
-// Writes EncodeBmp's bytes to a temporary file beside path and renames it into place, so a
-// failure never leaves a half-written file under the real name. False with a reason in error
-// (the image is empty, or the file cannot be written).
+// Writes EncodeBmp's bytes safely (WriteFileSafely): a failure never leaves a half-written
+// file under the real name. False with a reason in error (the image is empty, or
+// FileErrorText of what went wrong).
 bool WriteBmpFile(const CalcString& path, const Image& image, BmpFormat format, CalcString& error);

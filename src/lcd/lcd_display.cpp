@@ -5,25 +5,46 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
 struct StatusFieldRow {
+    StatusField field;
     int first_column;  // from the left, or (from_right) back from the last small-font column
     int characters;
     bool from_right;
 };
-// The six fields of the status row, left to right.
-constexpr StatusFieldRow kStatusFieldTable[LcdDisplay::kStatusFields] = {
-    {0, 3, false},   // working-mode name
-    {4, 3, false},   // angle unit
-    {8, 2, false},   // Mode 2 indicator
-    {11, 2, false},  // Mode 1 indicator
-    {14, 5, false},  // ALPHA indicator
-    {4, 4, true},    // free field at the right edge
+// The fields of the status row, in StatusField order.
+constexpr StatusFieldRow kStatusFieldTable[] = {
+    {StatusField::WorkingMode, 0, 3, false}, {StatusField::AngleUnit, 4, 3, false},
+    {StatusField::Mode2, 8, 2, false},       {StatusField::Mode1, 11, 2, false},
+    {StatusField::Alpha, 14, 5, false},      {StatusField::Free, 4, 4, true},
 };
 
+// Each row sits at its field's index, and the left-aligned fields follow one another
+// without overlapping.
+constexpr bool StatusTableIsSound() {
+    if (std::size(kStatusFieldTable) != kStatusFieldCount) return false;
+    int next_free_column = 0;
+    for (int i = 0; i < kStatusFieldCount; ++i) {
+        const StatusFieldRow& row = kStatusFieldTable[i];
+        if (static_cast<int>(row.field) != i || row.characters <= 0) return false;
+        if (row.from_right) {
+            if (row.characters > row.first_column) return false;
+            continue;
+        }
+        if (row.first_column < next_free_column) return false;
+        next_free_column = row.first_column + row.characters;
+    }
+    return true;
+}
+static_assert(StatusTableIsSound());
+
 const CalcString kNoText;
+
+// The status fields' glyphs start one pixel below the LCD's top edge.
+constexpr int kStatusTop = 1;
 
 int Bounded(int value) {
     return std::clamp(value, -LcdDisplay::kGeometryLimit, LcdDisplay::kGeometryLimit);
@@ -142,15 +163,26 @@ void LcdDisplay::CreateStatusSlots() {
     }
 }
 
-void LcdDisplay::SetStatusText(int field, const CalcString& text) {
-    if (field < 1 || field > static_cast<int>(status_.size())) return;
-    status_[static_cast<std::size_t>(field - 1)].text = text;
-    DrawStatusFields();
+StatusSlot* LcdDisplay::Slot(StatusField field) {
+    const auto index = static_cast<std::size_t>(field);
+    return index < status_.size() ? &status_[index] : nullptr;
 }
 
-const CalcString& LcdDisplay::StatusText(int field) const {
-    if (field < 1 || field > static_cast<int>(status_.size())) return kNoText;
-    return status_[static_cast<std::size_t>(field - 1)].text;
+const StatusSlot* LcdDisplay::Slot(StatusField field) const {
+    const auto index = static_cast<std::size_t>(field);
+    return index < status_.size() ? &status_[index] : nullptr;
+}
+
+void LcdDisplay::SetStatusText(StatusField field, const CalcString& text) {
+    StatusSlot* slot = Slot(field);
+    if (!slot) return;
+    slot->text = text;
+    DrawStatusField(*slot);
+}
+
+const CalcString& LcdDisplay::StatusText(StatusField field) const {
+    const StatusSlot* slot = Slot(field);
+    return slot ? slot->text : kNoText;
 }
 
 void LcdDisplay::SetSoftKeyLabel(int key, const CalcString& label) {
@@ -164,14 +196,22 @@ const CalcString& LcdDisplay::SoftKeyLabel(int key) const {
 }
 
 void LcdDisplay::DrawStatusFields() {
+    for (const StatusSlot& slot : status_)
+        DrawStatusField(slot);
+}
+
+void LcdDisplay::DrawStatusField(const StatusSlot& slot) {
     const int cw = small_.CellWidth();
-    for (const StatusSlot& slot : status_) {
-        // A field shows at most its own number of characters.
-        const int count = std::min(slot.text.Length(), slot.characters);
-        for (int k = 0; k < count; ++k) {
-            Glyph(LcdFontId::Small, slot.x + k * cw, 1,
-                  static_cast<unsigned char>(slot.text.At(k + 1)), false);
-        }
+    const int ch = small_.CellHeight();
+    // The field's whole width, as high as its glyphs, is blanked first.
+    if (slot.width > 0 && ch > 0) {
+        image_.FillRect(slot.x, kStatusTop, slot.width, ch, background_);
+    }
+    // A field shows at most its own number of characters.
+    const int count = std::min(slot.text.Length(), slot.characters);
+    for (int k = 0; k < count; ++k) {
+        Glyph(LcdFontId::Small, slot.x + k * cw, kStatusTop,
+              static_cast<unsigned char>(slot.text.At(k + 1)), false);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // LcdDisplay: the calculator's monochrome LCD, drawn into its own Image in two colours (ink
-// and background) with two LcdFonts (normal and small). Layout, top to bottom: a status row
+// and background) with two fonts (normal and small). Layout, top to bottom: a status row
 // of UpRowSize pixels ended by an ink line, holding six status fields in the small font; the
 // text area, whose rows are counted from the bottom (row 0 just above the soft-key row);
 // and a soft-key row of DownRowSize pixels holding six labels in inverse video.
@@ -47,6 +47,17 @@ struct LcdTextRecord {
     bool inverted = false;
 };
 
+// The six fields of the status row, left to right.
+enum class StatusField {
+    WorkingMode,  // the working mode's name ("RPN", "ALG")
+    AngleUnit,    // "Rad", "Deg"
+    Mode2,        // the Mode 2 shift indicator
+    Mode1,        // the Mode 1 shift indicator
+    Alpha,        // the ALPHA shift indicator
+    Free,         // at the right edge, for the screens' own use
+};
+inline constexpr int kStatusFieldCount = 6;
+
 // One field of the status row.
 struct StatusSlot {
     CalcString text;
@@ -59,7 +70,6 @@ struct StatusSlot {
 class LcdDisplay {
 public:
     static constexpr int kSoftKeys = 6;
-    static constexpr int kStatusFields = 6;
 
     // --- Set-up (before Create) ---
     void SetRect(int left, int top, int width, int height);
@@ -88,10 +98,13 @@ public:
     // Sets up the six status fields (called by the skin loader after Create); until then
     // SetStatusText does nothing.
     void CreateStatusSlots();
-    // Stores the text of field 1..6 (others ignored) and redraws all six fields.
-    void SetStatusText(int field, const CalcString& text);
-    // Text of field 1..6 (empty for others).
-    const CalcString& StatusText(int field) const;
+    // Stores the field's text and redraws the field: its whole width is blanked first, so a
+    // shorter text leaves nothing of a longer one behind; a text longer than the field is
+    // cut to the field's characters.
+    void SetStatusText(StatusField field, const CalcString& text);
+    // The field's text (empty before CreateStatusSlots).
+    const CalcString& StatusText(StatusField field) const;
+    // The slots in StatusField order (empty before CreateStatusSlots).
     const std::vector<StatusSlot>& StatusSlots() const { return status_; }
 
     // Label of soft key 1..6 (others ignored); drawn by the next Clear.
@@ -175,6 +188,10 @@ private:
     // limited/limit: the width limit of TextAtPixelLimited.
     void DrawText(int x, int y, bool limited, int limit, const CalcString& text, LcdFontId font);
     void DrawStatusFields();
+    void DrawStatusField(const StatusSlot& slot);
+    // The slot of field, or null before CreateStatusSlots (or for a value outside the enum).
+    StatusSlot* Slot(StatusField field);
+    const StatusSlot* Slot(StatusField field) const;
     void DrawSoftKeys();
     LcdFont& FontRef(LcdFontId font) { return font == LcdFontId::Small ? small_ : normal_; }
     // Record keeping for inverted and filled areas (inclusive corners).

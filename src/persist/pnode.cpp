@@ -7,6 +7,7 @@
 
 #include "persist/tree_record.h"
 #include "persist/tree_walk.h"
+#include "support/byte_io.h"
 
 pnode::~pnode() {
     pnode::DeleteChildren();
@@ -42,17 +43,15 @@ std::vector<uint8_t> pnode::TakePayload() {
 }
 
 void pnode::SetPayloadInt32(int32_t value) {
-    const auto bits = static_cast<uint32_t>(value);
-    const uint8_t bytes[4] = {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
-                              static_cast<uint8_t>(bits >> 16), static_cast<uint8_t>(bits >> 24)};
-    SetPayload(4, bytes);
+    ByteWriter out;
+    out.WriteI32(value);
+    payload_ = out.Take();
 }
 
 int32_t pnode::PayloadInt32(int32_t fallback) const {
-    if (payload_.size() < 4) return fallback;
-    const uint32_t bits = uint32_t{payload_[0]} | uint32_t{payload_[1]} << 8 |
-                          uint32_t{payload_[2]} << 16 | uint32_t{payload_[3]} << 24;
-    return static_cast<int32_t>(bits);
+    ByteReader in(payload_);
+    int32_t value = fallback;
+    return in.ReadI32(value) ? value : fallback;
 }
 
 void pnode::SetPayloadText(const CalcString& text) {
@@ -124,7 +123,8 @@ void pnode::DeleteChildren() {
     }
 }
 
-void pnode::Dump(int level, std::FILE* out) const {
+void pnode::Dump(int level, const DiagnosticSink& out) const {
+    if (!out) return;
     int depth = 0;
     for (const pnode* n = this; n; n = NextInSubtree(this, n, true, &depth)) {
         const int indent_level = std::min(level + depth, kDumpMaxIndent);
@@ -133,8 +133,7 @@ void pnode::Dump(int level, std::FILE* out) const {
         line += n->name_.str();
         line += "];Level=";
         line += std::to_string(n->level_);
-        line += '\n';
-        std::fputs(line.c_str(), out);
+        out(line);
     }
 }
 
@@ -149,11 +148,11 @@ int32_t pnode::Write(std::string& out) const {
     return static_cast<int32_t>(out.size() - start);
 }
 
-int32_t pnode::Read(std::string_view& in) {
+int32_t pnode::Read(std::string_view& in, const DiagnosticSink& diagnostics) {
     DeleteChildren();
     const std::size_t start = in.size();
     int32_t children = 0;
-    int32_t result = ReadTreeRecord(in, *this, children);
+    int32_t result = ReadTreeRecord(in, *this, children, diagnostics);
     if (result < 0) return result;
     // Children still to read, per open node; a deep file only grows this list, which is
     // bounded by the file size (every record takes at least a header).
@@ -167,7 +166,7 @@ int32_t pnode::Read(std::string_view& in) {
         --open.back().second;
         pnode* parent = open.back().first;
         auto child = std::make_unique<pnode>();
-        result = ReadTreeRecord(in, *child, children);
+        result = ReadTreeRecord(in, *child, children, diagnostics);
         if (result < 0) {
             DeleteChildren();
             return result;

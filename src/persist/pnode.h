@@ -9,12 +9,12 @@
 // all walk the tree with loops over the parent links.
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "support/calc_string.h"
+#include "support/diagnostic_sink.h"
 
 class ptree;
 
@@ -77,10 +77,10 @@ public:
     // Deletes every child with its subtree (iteratively).
     virtual void DeleteChildren();
 
-    // Prints this node and its subtree, one line each: indentation of 3 x level + 1 spaces
-    // (level counted from the given one, the indentation stops growing at kDumpMaxIndent
-    // levels), then "[name];Level=n".
-    virtual void Dump(int level, std::FILE* out = stdout) const;
+    // Hands out this node and its subtree, one line each: indentation of 3 x level + 1
+    // spaces (level counted from the given one, the indentation stops growing at
+    // kDumpMaxIndent levels), then "[name];Level=n".
+    virtual void Dump(int level, const DiagnosticSink& out) const;
 
     // Appends the binary records of this node and its subtree (depth first) to out.
     // Returns the bytes written, or kTreeWriteError when a node cannot be represented
@@ -88,8 +88,9 @@ public:
     virtual int32_t Write(std::string& out) const;
     // Replaces this node's name, tag, payload and children by the records at the front of
     // in, and removes them from in. Returns the bytes read, or kTreeReadSizeError /
-    // kTreeReadHeaderError (after printing the diagnostic) for a truncated or corrupt file.
-    virtual int32_t Read(std::string_view& in);
+    // kTreeReadHeaderError (after handing the diagnostic line to diagnostics) for a
+    // truncated or corrupt file.
+    virtual int32_t Read(std::string_view& in, const DiagnosticSink& diagnostics = {});
 
     static constexpr int kDumpMaxIndent = 32;
 

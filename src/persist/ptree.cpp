@@ -1,11 +1,9 @@
 #include "persist/ptree.h"
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
 #include <vector>
 
-#include "persist/file_io.h"
+#include "support/file_io.h"
 
 ptree::ptree() {
     top_.sentinel_ = true;
@@ -25,14 +23,14 @@ bool ptree::Accepts(const pnode&) const {
     return true;
 }
 
-void ptree::Dump(std::FILE* out) const {
+void ptree::Dump(const DiagnosticSink& out) const {
+    if (!out) return;
     if (IsEmpty()) {
-        std::fputs("There are no nodes in this tree...\n", out);
+        out("There are no nodes in this tree...");
         return;
     }
-    const std::string head = "Tree contents " + std::to_string(Count()) +
-                             " (All=" + std::to_string(CountAll()) + ") elements...\n";
-    std::fputs(head.c_str(), out);
+    out("Tree contents " + std::to_string(Count()) + " (All=" + std::to_string(CountAll()) +
+        ") elements...");
     for (const pnode* n = First(); n; n = n->Next())
         n->Dump(0, out);
 }
@@ -51,7 +49,7 @@ int32_t ptree::Write(std::string& out) const {
 int32_t ptree::Save(const char* path) const {
     std::string data;
     const int32_t bytes = Write(data);
-    if (bytes < 0 || !WriteFileSafely(path, data)) return kTreeWriteError;
+    if (bytes < 0 || WriteFileSafely(path, data) != FileError::None) return kTreeWriteError;
     return bytes;
 }
 
@@ -61,8 +59,8 @@ int32_t ptree::Read(std::string_view data) {
     std::vector<std::unique_ptr<pnode>> nodes;
     while (!data.empty()) {
         auto node = std::make_unique<pnode>();
-        if (node->Read(data) < 0) {
-            std::fputs("Error reading tree\n", stdout);
+        if (node->Read(data, diagnostics_) < 0) {
+            if (diagnostics_) diagnostics_("Error reading tree");
             return kTreeReadTreeError;
         }
         nodes.push_back(std::move(node));
@@ -73,13 +71,11 @@ int32_t ptree::Read(std::string_view data) {
 }
 
 int32_t ptree::Load(const char* path) {
-    if (!path) return 0;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return 0;
     std::string data;
-    if (!ReadWholeFile(path, kTreeMaxFileSize, data)) {
-        const std::string message = std::string("Error opening file ") + path + "...\n";
-        std::fputs(message.c_str(), stdout);
+    const FileError error = ReadWholeFile(path, kTreeMaxFileSize, data);
+    if (error == FileError::Missing) return 0;
+    if (error != FileError::None) {
+        if (diagnostics_) diagnostics_(std::string("Error opening file ") + path + "...");
         return kTreeOpenError;
     }
     return Read(data);

@@ -14,13 +14,13 @@
 // length n, payload size p, then the n name bytes and the p payload bytes.
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "persist/pnode.h"
 #include "support/calc_string.h"
+#include "support/diagnostic_sink.h"
 
 class ptree {
 public:
@@ -33,9 +33,13 @@ public:
     // Deletes every node.
     virtual void Clear();
 
-    // Prints "There are no nodes in this tree...\n" or "Tree contents %d (All=%d)
-    // elements...\n" and then every node (see pnode::Dump).
-    virtual void Dump(std::FILE* out = stdout) const;
+    // Where Read and Load report corrupt records and unreadable files (nowhere until set).
+    void SetDiagnosticSink(DiagnosticSink sink) { diagnostics_ = std::move(sink); }
+    const DiagnosticSink& Diagnostics() const { return diagnostics_; }
+
+    // Hands out "There are no nodes in this tree..." or "Tree contents %d (All=%d)
+    // elements..." and then every node (see pnode::Dump), one line each.
+    virtual void Dump(const DiagnosticSink& out) const;
 
     // Appends the binary records of every top-level node and its subtree to out.
     // Returns the bytes written or kTreeWriteError.
@@ -46,11 +50,12 @@ public:
     virtual int32_t Save(const char* path) const;
     // Reads records until data ends and appends them at the top level (levels are set
     // from the position in the tree, not from the file). Returns the bytes read, or
-    // kTreeReadTreeError after printing "Error reading tree\n"; on an error nothing is
-    // added to the tree.
+    // kTreeReadTreeError after reporting the record's error and "Error reading tree"; on an
+    // error nothing is added to the tree.
     virtual int32_t Read(std::string_view data);
     // Loads a binary tree file if it exists (0 when it does not). An existing file that
-    // cannot be read prints "Error opening file <path>...\n" and gives kTreeOpenError.
+    // cannot be read (or is larger than kTreeMaxFileSize) reports "Error opening file
+    // <path>..." and gives kTreeOpenError.
     virtual int32_t Load(const char* path);
 
     // The first node named name in the sibling list that starts at start (itself
@@ -88,4 +93,5 @@ protected:
 private:
     bool Owns(const pnode* node) const { return node && node->tree_ == this && !node->sentinel_; }
     pnode top_;  // holds the top-level list; never exposed
+    DiagnosticSink diagnostics_;
 };

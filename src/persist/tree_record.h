@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "persist/pnode.h"
+#include "support/diagnostic_sink.h"
 
 inline constexpr int32_t kTreeRecordHeaderSize = 24;
 
@@ -27,5 +28,7 @@ bool AppendTreeRecord(std::string& out, const pnode& node);
 // Reads the record at the front of in into node (name, tag, payload; the level in the file
 // is ignored) and removes it from in; children receives the child count. Every size is
 // checked against what is left and against the limits: a short or inconsistent record
-// prints its diagnostic and gives kTreeReadSizeError or kTreeReadHeaderError.
-int32_t ReadTreeRecord(std::string_view& in, pnode& node, int32_t& children);
+// hands its diagnostic line to diagnostics and gives kTreeReadSizeError or
+// kTreeReadHeaderError.
+int32_t ReadTreeRecord(std::string_view& in, pnode& node, int32_t& children,
+                       const DiagnosticSink& diagnostics);

@@ -76,96 +76,118 @@ void ApplyTagText(std::string_view tag, xmlnode& element) {
     }
 }
 
-}  // namespace
+// One pass over the document, a small state machine. Runs of ordinary characters are
+// handled in one step; each state's function stops only at the characters that matter to
+// it and returns where the pass goes on.
+class XmlReadPass {
+public:
+    XmlReadPass(std::string_view data, xmltree& tree) : data_(data), tree_(tree) {}
 
-void ReadXmlDocument(std::string_view data, xmltree& tree) {
-    ReadState state = ReadState::kOutside;
-    bool tag_start = false;  // the character right after "<" is next
-    bool quoted = false;
-    bool self_closing = false;
-    std::string tag;
-    std::string text;
-    xmlnode* parent = nullptr;
-    xmlnode* last_created = nullptr;
-
-    // Runs of ordinary characters are handled in one step; the loop stops only at the
-    // characters that matter in the current state.
-    const std::size_t size = data.size();
-    std::size_t i = 0;
-    while (i < size) {
-        switch (state) {
-            case ReadState::kOutside:
-            case ReadState::kText: {
-                std::size_t end = i;
-                while (end < size && !IsTextStop(data[end]))
-                    ++end;
-                if (state == ReadState::kText) text.append(data.substr(i, end - i));
-                i = end;
-                if (i == size || data[i++] != '<') break;  // end, or a dropped character
-                if (state == ReadState::kText && last_created && last_created->Text().IsEmpty()) {
-                    last_created->SetText(CalcString(DecodeXmlEntities(TrimSpaces(text))));
-                }
-                text.clear();
-                tag.clear();
-                quoted = false;
-                self_closing = false;
-                tag_start = true;
-                state = ReadState::kStartTag;
-                break;
-            }
-            case ReadState::kStartTag: {
-                if (tag_start) {
-                    const char c = data[i];
-                    if (IsDropped(c)) {
-                        ++i;
-                        break;
-                    }
-                    tag_start = false;
-                    if (c == '/' || c == '!' || c == '?') {
-                        state = c == '/' ? ReadState::kEndTag : ReadState::kSkip;
-                        ++i;
-                    }
+    void Run() {
+        std::size_t i = 0;
+        while (i < data_.size()) {
+            switch (state_) {
+                case ReadState::kOutside:
+                case ReadState::kText:
+                    i = InText(i);
                     break;
-                }
-                std::size_t end = i;
-                while (end < size && !IsTagStop(data[end]))
-                    ++end;
-                tag.append(data.substr(i, end - i));
-                i = end;
-                if (i == size) break;
-                const char c = data[i++];
-                if (c == '>') {
-                    auto element = std::make_unique<xmlnode>();
-                    ApplyTagText(tag, *element);
-                    last_created = static_cast<xmlnode*>(tree.AddNode(std::move(element), parent));
-                    if (!self_closing) parent = last_created;
-                    state = ReadState::kText;
-                } else if (c == '"') {
-                    quoted = !quoted;
-                    tag += c;
-                } else if (c == '/') {
-                    if (quoted) {
-                        tag += c;
-                    } else {
-                        self_closing = true;
-                    }
-                }
-                // "<" and the dropped characters are ignored inside a tag.
-                break;
-            }
-            case ReadState::kEndTag:
-            case ReadState::kSkip: {
-                const std::size_t close = data.find('>', i);
-                if (close == std::string_view::npos) {
-                    i = size;
+                case ReadState::kStartTag:
+                    i = tag_start_ ? AfterOpeningBracket(i) : InStartTag(i);
                     break;
-                }
-                i = close + 1;
-                // End-tag names are not compared; at the top level nothing changes.
-                if (state == ReadState::kEndTag && parent) parent = parent->ParentElement();
-                state = ReadState::kOutside;
-                break;
+                case ReadState::kEndTag:
+                case ReadState::kSkip:
+                    i = InEndTagOrSkip(i);
+                    break;
             }
         }
     }
+
+private:
+    // Text (collected only after a start tag) up to the next "<", which starts a tag.
+    std::size_t InText(std::size_t i) {
+        std::size_t end = i;
+        while (end < data_.size() && !IsTextStop(data_[end]))
+            ++end;
+        if (state_ == ReadState::kText) text_.append(data_.substr(i, end - i));
+        if (end == data_.size()) return end;
+        if (data_[end] != '<') return end + 1;  // a dropped character
+        if (state_ == ReadState::kText && last_created_ && last_created_->Text().IsEmpty()) {
+            last_created_->SetText(CalcString(DecodeXmlEntities(TrimSpaces(text_))));
+        }
+        text_.clear();
+        tag_.clear();
+        quoted_ = false;
+        self_closing_ = false;
+        tag_start_ = true;
+        state_ = ReadState::kStartTag;
+        return end + 1;
+    }
+
+    // The character right after "<": "/" makes an end tag, "!" or "?" a declaration or
+    // comment to skip; anything else begins the start tag's text.
+    std::size_t AfterOpeningBracket(std::size_t i) {
+        const char c = data_[i];
+        if (IsDropped(c)) return i + 1;
+        tag_start_ = false;
+        if (c != '/' && c != '!' && c != '?') return i;
+        state_ = c == '/' ? ReadState::kEndTag : ReadState::kSkip;
+        return i + 1;
+    }
+
+    std::size_t InStartTag(std::size_t i) {
+        std::size_t end = i;
+        while (end < data_.size() && !IsTagStop(data_[end]))
+            ++end;
+        tag_.append(data_.substr(i, end - i));
+        if (end == data_.size()) return end;
+        const char c = data_[end];
+        if (c == '>') {
+            FinishStartTag();
+        } else if (c == '"') {
+            quoted_ = !quoted_;
+            tag_ += c;
+        } else if (c == '/') {
+            if (quoted_) {
+                tag_ += c;
+            } else {
+                self_closing_ = true;
+            }
+        }
+        // "<" and the dropped characters are ignored inside a tag.
+        return end + 1;
+    }
+
+    void FinishStartTag() {
+        auto element = std::make_unique<xmlnode>();
+        ApplyTagText(tag_, *element);
+        last_created_ = static_cast<xmlnode*>(tree_.AddNode(std::move(element), parent_));
+        if (!self_closing_) parent_ = last_created_;
+        state_ = ReadState::kText;
+    }
+
+    std::size_t InEndTagOrSkip(std::size_t i) {
+        const std::size_t close = data_.find('>', i);
+        if (close == std::string_view::npos) return data_.size();
+        // End-tag names are not compared; at the top level nothing changes.
+        if (state_ == ReadState::kEndTag && parent_) parent_ = parent_->ParentElement();
+        state_ = ReadState::kOutside;
+        return close + 1;
+    }
+
+    std::string_view data_;
+    xmltree& tree_;
+    ReadState state_ = ReadState::kOutside;
+    bool tag_start_ = false;  // the character right after "<" is next
+    bool quoted_ = false;
+    bool self_closing_ = false;
+    std::string tag_;
+    std::string text_;
+    xmlnode* parent_ = nullptr;
+    xmlnode* last_created_ = nullptr;
+};
+
+}  // namespace
+
+void ReadXmlDocument(std::string_view data, xmltree& tree) {
+    XmlReadPass(data, tree).Run();
 }

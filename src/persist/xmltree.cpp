@@ -1,12 +1,10 @@
 #include "persist/xmltree.h"
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
-#include "persist/file_io.h"
 #include "persist/xml_reader.h"
 #include "persist/xml_writer.h"
+#include "support/file_io.h"
 
 namespace {
 
@@ -50,7 +48,7 @@ int32_t xmltree::Write(std::string& out) const {
 int32_t xmltree::Save(const char* path) const {
     std::string data;
     const int32_t bytes = Write(data);
-    return WriteFileSafely(path, data) ? bytes : kTreeWriteError;
+    return WriteFileSafely(path, data) == FileError::None ? bytes : kTreeWriteError;
 }
 
 int32_t xmltree::Read(std::string_view data) {
@@ -61,15 +59,11 @@ int32_t xmltree::Read(std::string_view data) {
 
 int32_t xmltree::Load(const char* path) {
     Clear();
-    std::error_code error;
-    if (!path || !std::filesystem::exists(path, error)) {
-        error_code_ = kXmlMissing;
-        return -kXmlMissing;
-    }
     std::string data;
-    if (!ReadWholeFile(path, kXmlMaxFileSize, data)) {
-        error_code_ = kXmlCannotOpen;
-        return -kXmlCannotOpen;
+    const FileError error = ReadWholeFile(path, kXmlMaxFileSize, data);
+    if (error != FileError::None) {
+        error_code_ = error == FileError::Missing ? kXmlMissing : kXmlCannotOpen;
+        return -error_code_;
     }
     return Read(data);
 }

@@ -217,6 +217,17 @@ consteval bool RowsFit() {
 }
 static_assert(RowsFit(), "a button action row is too long or the terminator is missing");
 
+// A repeated name would make its later row unreachable.
+consteval bool NamesAreUnique() {
+    for (int i = 0; i < kButtonActionCount; ++i) {
+        for (int j = i + 1; j < kButtonActionCount; ++j) {
+            if (kButtonActionTable[i].name == kButtonActionTable[j].name) return false;
+        }
+    }
+    return true;
+}
+static_assert(NamesAreUnique(), "two button action rows have the same name");
+
 // Not constant: reaching it during constant evaluation makes an unknown name a compile error.
 inline ActionCode UnknownActionName() {
     return 0;

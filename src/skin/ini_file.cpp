@@ -1,11 +1,10 @@
 #include "skin/ini_file.h"
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <vector>
 
-IniFile::IniFile(const CalcString& path, bool read_only) : read_only_(read_only) {
+#include "support/file_io.h"
+
+IniFile::IniFile(const CalcString& path) {
     Load(path);
 }
 
@@ -14,31 +13,15 @@ void IniFile::Reset() {
     sections_.clear();
     error_.Clear();
     open_ = false;
-    dirty_ = false;
 }
 
 bool IniFile::Load(const CalcString& path) {
     Reset();
     path_ = path;
-    std::error_code ec;
-    std::ifstream in(path.str(), std::ios::binary);
-    if (!in || std::filesystem::is_directory(path.str(), ec)) {
-        error_ = "cannot open the file";
-        return false;
-    }
-    // Read in chunks up to one byte more than allowed, so an oversized file is noticed
-    // without reading it whole and a small one costs no large buffer.
     std::string text;
-    char chunk[16384];
-    while (text.size() <= kMaxFileBytes && in.read(chunk, sizeof chunk).gcount() > 0) {
-        text.append(chunk, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        error_ = "cannot read the file";
-        return false;
-    }
-    if (text.size() > kMaxFileBytes) {
-        error_ = "the file is larger than 1 MB";
+    const FileError read = ReadWholeFile(path.c_str(), kMaxFileBytes, text);
+    if (read != FileError::None) {
+        error_ = read == FileError::TooLarge ? "the file is larger than 1 MB" : FileErrorText(read);
         return false;
     }
     Parse(text);

@@ -29,13 +29,13 @@ public:
 
     IniFile() = default;
     // Reads the file at once; IsOpen() tells whether that worked.
-    IniFile(const CalcString& path, bool read_only);
+    explicit IniFile(const CalcString& path);
 
     IniFile(const IniFile&) = delete;
     IniFile& operator=(const IniFile&) = delete;
 
-    // Reads the file at path, replacing what was read before. False when the file cannot
-    // be opened or is larger than kMaxFileBytes (Error() says which).
+    // Reads the file at path (ReadWholeFile), replacing what was read before. False when the
+    // file cannot be read or is larger than kMaxFileBytes (Error() says which).
     bool Load(const CalcString& path);
     // Parses text as the file's content (replacing what was read before).
     void Parse(std::string_view text);
@@ -44,9 +44,6 @@ public:
     // Why the last Load failed (empty after a success).
     const CalcString& Error() const { return error_; }
     const CalcString& Path() const { return path_; }
-    bool IsReadOnly() const { return read_only_; }
-    // Set when a value is changed; the skin loader changes none.
-    bool IsDirty() const { return dirty_; }
 
     // The value of key in section "[" + section + "]", or def when either is missing.
     CalcString Value(const CalcString& section, const CalcString& key, const CalcString& def) const;
@@ -72,6 +69,4 @@ private:
     CalcString path_;
     CalcString error_;
     bool open_ = false;
-    bool read_only_ = false;
-    bool dirty_ = false;
 };

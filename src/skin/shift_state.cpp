@@ -11,15 +11,15 @@ struct ShiftRow {
     ShiftState bit;
     ActionCode enter;
     int actionSlot;
-    int field;
+    StatusField field;
     const char* on;
     const char* off;
 };
 
 constexpr ShiftRow kShiftRows[] = {
-    {kShiftMode1, ActionCodeOf("btnMode1"), 1, 4, "\x0E\x0F", "  "},
-    {kShiftMode2, ActionCodeOf("btnMode2"), 2, 3, "\x0C\x0D", "  "},
-    {kShiftAlpha, ActionCodeOf("btnAlpha"), -1, 5, "ALPHA", "     "},
+    {kShiftMode1, ActionCodeOf("btnMode1"), 1, StatusField::Mode1, "\x0E\x0F", "  "},
+    {kShiftMode2, ActionCodeOf("btnMode2"), 2, StatusField::Mode2, "\x0C\x0D", "  "},
+    {kShiftAlpha, ActionCodeOf("btnAlpha"), -1, StatusField::Alpha, "ALPHA", "     "},
 };
 
 }  // namespace

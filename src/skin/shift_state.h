@@ -25,13 +25,13 @@ ActionCode EvaluateButton(const SkinButton& button, ShiftState& state);
 
 // One status field of the LCD and the text it shows for a shift state.
 struct ShiftIndicator {
-    int field;  // 1-based status field
+    StatusField field;
     CalcString text;
 };
 
-// The three indicator fields rewritten after every evaluation (and by the hot key):
-// field 4 Mode 1 (glyphs 0x0E 0x0F or two spaces), field 3 Mode 2 (glyphs 0x0C 0x0D or two
-// spaces), field 5 ALPHA ("ALPHA" or five spaces).
+// The three indicator fields rewritten after every evaluation (and by the hot key): Mode1
+// (glyphs 0x0E 0x0F or two spaces), Mode2 (glyphs 0x0C 0x0D or two spaces), Alpha ("ALPHA"
+// or five spaces).
 std::array<ShiftIndicator, 3> ShiftIndicators(ShiftState state);
 
 // Writes the three indicator fields into the LCD's status row.

@@ -174,8 +174,9 @@ bool Loader::SetUpLcd(const Skin& skin, LcdDisplay& lcd) {
             result_.messages.push_back({kSkinErrorCaption, m});
         return Fail(kSkinLcdError);
     }
+    // The status fields start empty; their owners (the working modes, the settings, the
+    // shift state) fill them.
     lcd.CreateStatusSlots();
-    lcd.SetStatusText(2, "Rad");
     return true;
 }
 

@@ -1,23 +1,7 @@
 #include "support/byte_io.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstring>
-
-bool ByteReader::ReadU8(uint8_t& value) {
-    if (Remaining() < 1) return false;
-    value = data_[position_++];
-    return true;
-}
-
-bool ByteReader::ReadU32(uint32_t& value) {
-    if (Remaining() < 4) return false;
-    const uint8_t* p = data_ + position_;
-    value = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-            static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-    position_ += 4;
-    return true;
-}
 
 bool ByteReader::ReadI32(int32_t& value) {
     uint32_t raw = 0;
@@ -56,6 +40,17 @@ bool ByteReader::Take(std::size_t count, ByteReader& part) {
     return true;
 }
 
+bool ByteReader::Slice(std::size_t offset, std::size_t count, ByteReader& part) const {
+    if (offset > size_ || count > size_ - offset) return false;
+    part = ByteReader(data_ + offset, count);
+    return true;
+}
+
+void ByteWriter::WriteU16(uint16_t value) {
+    bytes_.push_back(static_cast<uint8_t>(value));
+    bytes_.push_back(static_cast<uint8_t>(value >> 8));
+}
+
 void ByteWriter::WriteU32(uint32_t value) {
     for (int i = 0; i < 4; ++i)
         bytes_.push_back(static_cast<uint8_t>(value >> (8 * i)));
@@ -77,42 +72,4 @@ void ByteWriter::PatchU32(std::size_t at, uint32_t value) {
     if (at > bytes_.size() || bytes_.size() - at < 4) return;
     for (int i = 0; i < 4; ++i)
         bytes_[at + static_cast<std::size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-bool WriteBytesToFile(std::FILE* file, std::span<const uint8_t> bytes) {
-    if (!file) return false;
-    if (bytes.empty()) return true;
-    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-}
-
-long long BytesLeftInFile(std::FILE* file) {
-    if (!file) return -1;
-    const long here = std::ftell(file);
-    if (here < 0) return -1;
-    if (std::fseek(file, 0, SEEK_END) != 0) return -1;
-    const long end = std::ftell(file);
-    if (std::fseek(file, here, SEEK_SET) != 0 || end < here) return -1;
-    return static_cast<long long>(end - here);
-}
-
-bool ReadBytesFromFile(std::FILE* file, std::size_t count, std::vector<uint8_t>& out) {
-    out.clear();
-    if (!file) return false;
-    const long long left = BytesLeftInFile(file);
-    if (left >= 0 && static_cast<unsigned long long>(left) < count) return false;
-    // When the size is unknown (a pipe), grow in chunks so a wild count cannot allocate
-    // ahead of the data that really arrives.
-    constexpr std::size_t kChunk = 1 << 16;
-    while (out.size() < count) {
-        const std::size_t step =
-            left >= 0 ? count - out.size() : std::min(kChunk, count - out.size());
-        const std::size_t before = out.size();
-        out.resize(before + step);
-        const std::size_t got = std::fread(out.data() + before, 1, step, file);
-        if (got != step) {
-            out.resize(before + got);
-            return false;
-        }
-    }
-    return true;
 }

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <span>
 #include <vector>
 
@@ -20,15 +19,36 @@ public:
     std::size_t Position() const { return position_; }
     bool AtEnd() const { return position_ == size_; }
 
-    bool ReadU8(uint8_t& value);
+    // The small reads are inline: picture decoders call them once per pixel.
+    bool ReadU8(uint8_t& value) {
+        if (Remaining() < 1) return false;
+        value = data_[position_++];
+        return true;
+    }
+    bool ReadU16(uint16_t& value) {
+        if (Remaining() < 2) return false;
+        value = static_cast<uint16_t>(data_[position_] | data_[position_ + 1] << 8);
+        position_ += 2;
+        return true;
+    }
+    bool ReadU32(uint32_t& value) {
+        if (Remaining() < 4) return false;
+        const uint8_t* p = data_ + position_;
+        value = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+        position_ += 4;
+        return true;
+    }
     bool ReadI32(int32_t& value);
-    bool ReadU32(uint32_t& value);
     bool ReadF64(double& value);
     // Copies count bytes to out.
     bool ReadBytes(void* out, std::size_t count);
     bool Skip(std::size_t count);
     // Hands the next count bytes over as their own reader and moves past them.
     bool Take(std::size_t count, ByteReader& part);
+    // The count bytes from offset of the whole span (wherever the position is) as their own
+    // reader; false when they do not all lie inside it.
+    bool Slice(std::size_t offset, std::size_t count, ByteReader& part) const;
     // The bytes not read yet.
     std::span<const uint8_t> Rest() const { return {data_ + position_, Remaining()}; }
 
@@ -41,6 +61,7 @@ private:
 class ByteWriter {
 public:
     void WriteU8(uint8_t value) { bytes_.push_back(value); }
+    void WriteU16(uint16_t value);
     void WriteI32(int32_t value) { WriteU32(static_cast<uint32_t>(value)); }
     void WriteU32(uint32_t value);
     void WriteF64(double value);
@@ -56,12 +77,3 @@ public:
 private:
     std::vector<uint8_t> bytes_;
 };
-
-// Writes every byte; false on a null file or a short write.
-bool WriteBytesToFile(std::FILE* file, std::span<const uint8_t> bytes);
-// Bytes between the current position of a seekable file and its end; -1 when unknown.
-long long BytesLeftInFile(std::FILE* file);
-// Reads exactly count bytes into out. Refuses (false, nothing read) when the file is null
-// or is known to hold fewer bytes than count, so a corrupt length never allocates more
-// than the file could give.
-bool ReadBytesFromFile(std::FILE* file, std::size_t count, std::vector<uint8_t>& out);

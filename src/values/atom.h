@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -173,10 +172,6 @@ public:
     // add up, a kind without a record form, a payload that does not fill its space exactly.
     // On failure the cell is left empty and the reader's position unchanged.
     bool Read(ByteReader& in);
-    bool Write(std::FILE* file) const;
-    // Reads one record from a file; a stored size beyond the file's end or kMaxRecordSize
-    // fails without reading it.
-    bool Read(std::FILE* file);
 
     // Same kind, format, valid byte, name and payload (vectors element by element, doubles
     // by value so -0.0 equals 0.0). Used to compare cells read back from records.

@@ -206,23 +206,3 @@ bool atom::ReadRecord(ByteReader& in) {
     kind_ = static_cast<Kind>(kind);
     return codec->read(record, *this) && record.AtEnd();
 }
-
-bool atom::Write(std::FILE* file) const {
-    ByteWriter out;
-    return Write(out) && WriteBytesToFile(file, out.Bytes());
-}
-
-bool atom::Read(std::FILE* file) {
-    *this = atom();
-    std::vector<uint8_t> head;
-    if (!ReadBytesFromFile(file, 4, head)) return false;
-    const uint32_t total = static_cast<uint32_t>(head[0]) | static_cast<uint32_t>(head[1]) << 8 |
-                           static_cast<uint32_t>(head[2]) << 16 |
-                           static_cast<uint32_t>(head[3]) << 24;
-    if (total < kRecordHeaderSize || total > kMaxRecordSize) return false;
-    std::vector<uint8_t> rest;
-    if (!ReadBytesFromFile(file, total - 4, rest)) return false;
-    head.insert(head.end(), rest.begin(), rest.end());
-    ByteReader in(head);
-    return Read(in) && in.AtEnd();
-}

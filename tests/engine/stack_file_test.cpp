@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/a_stack.h"
 #include "support/byte_io.h"
+#include "support/file_io.h"
 #include "values/value_text.h"
 
 namespace {
@@ -65,30 +67,28 @@ TEST(StackFile, RoundTripsEveryKindOnTopOfWhatIsThere) {
     }
 }
 
-TEST(StackFile, RoundTripsThroughAFile) {
+TEST(StackFile, RoundTripsThroughAFileAndIgnoresWhatFollowsTheRecord) {
     const std::vector<atom> cells = SampleCells();
     AStack saved;
     Fill(saved, cells);
-    std::FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
-    ASSERT_TRUE(saved.SaveStack(file));
-    std::fputs("after", file);
-    std::rewind(file);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(saved.SaveStackBytes(bytes));
+    const std::string after = "after";
+    bytes.insert(bytes.end(), after.begin(), after.end());
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "orvel_stack_file_test.bin").string();
+    ASSERT_EQ(WriteFileSafely(path.c_str(), bytes), FileError::None);
 
+    std::vector<uint8_t> read;
+    ASSERT_EQ(ReadWholeFile(path.c_str(), 1 << 20, read), FileError::None);
+    std::filesystem::remove(path);
+    EXPECT_EQ(read, bytes);
     AStack loaded;
-    ASSERT_TRUE(loaded.LoadStack(file));
+    ASSERT_TRUE(loaded.LoadStackBytes(read));
     EXPECT_EQ(loaded.GetCount(), saved.GetCount());
     for (int depth = 0; depth < saved.GetCount(); ++depth) {
         EXPECT_TRUE(loaded.At(depth).Identical(saved.At(depth))) << depth;
     }
-    // Reading stops right after the stack record.
-    char rest[8] = {};
-    EXPECT_EQ(std::fread(rest, 1, 5, file), 5u);
-    EXPECT_STREQ(rest, "after");
-    std::fclose(file);
-
-    EXPECT_FALSE(loaded.LoadStack(nullptr));
-    EXPECT_FALSE(saved.SaveStack(nullptr));
 }
 
 TEST(StackFile, RefusesCorruptRecordsAndPushesNothing) {
@@ -133,16 +133,6 @@ TEST(StackFile, RefusesCorruptRecordsAndPushesNothing) {
         EXPECT_FALSE(stack.LoadStackBytes(std::span<const uint8_t>(good.data(), size))) << size;
         EXPECT_TRUE(stack.IsEmpty()) << size;
     }
-
-    // The same through a file.
-    std::FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
-    std::fwrite(good.data(), 1, good.size() - 3, file);
-    std::rewind(file);
-    AStack stack;
-    EXPECT_FALSE(stack.LoadStack(file));
-    EXPECT_TRUE(stack.IsEmpty());
-    std::fclose(file);
 }
 
 TEST(StackFile, AnEmptyStackSavesAsItsHeader) {

@@ -168,18 +168,10 @@ TEST(BmpRead, RefusesBrokenAndUnsupportedFilesWithAReason) {
         {"unknown header size",
          [] {
              auto s = Good();
-             s.header_size = 64;
+             s.header_size = 20;
              return With(s);
          },
-         "unsupported BMP header size 64"},
-        {"run-length compressed",
-         [] {
-             auto s = Good();
-             s.bpp = 8;
-             s.compression = 1;
-             return With(s);
-         },
-         "compressed BMP files are not supported (RLE8)"},
+         "unsupported BMP header size 20"},
         {"PNG inside",
          [] {
              auto s = Good();

@@ -214,19 +214,19 @@ TEST_F(LcdDisplayTest, StatusFieldsSitInTheirColumnsAndShowAtMostTheirWidth) {
         int width;
     };
     const Slot slots[6] = {{0, 18}, {24, 18}, {48, 12}, {66, 12}, {84, 30}, {174, 24}};
-    ASSERT_EQ(lcd.StatusSlots().size(), 6u);
+    ASSERT_EQ(lcd.StatusSlots().size(), static_cast<std::size_t>(kStatusFieldCount));
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(lcd.StatusSlots()[i].x, slots[i].x) << i;
         EXPECT_EQ(lcd.StatusSlots()[i].width, slots[i].width) << i;
     }
     // Set without a Clear: drawn at once.
-    lcd.SetStatusText(1, "RPNX");
-    lcd.SetStatusText(2, "Rad");
-    lcd.SetStatusText(3, "\x0C\x0D");
-    lcd.SetStatusText(5, "ALPHA");
-    lcd.SetStatusText(6, "ABCDEFG");
-    lcd.SetStatusText(0, "bad");
-    lcd.SetStatusText(7, "bad");
+    lcd.SetStatusText(StatusField::WorkingMode, "RPNX");
+    lcd.SetStatusText(StatusField::AngleUnit, "Rad");
+    lcd.SetStatusText(StatusField::Mode2, "\x0C\x0D");
+    lcd.SetStatusText(StatusField::Alpha, "ALPHA");
+    lcd.SetStatusText(StatusField::Free, "ABCDEFG");
+    lcd.SetStatusText(static_cast<StatusField>(-1), "bad");
+    lcd.SetStatusText(static_cast<StatusField>(kStatusFieldCount), "bad");
     const auto check = [&] {
         EXPECT_EQ(SmallCells(0, 1, 4), "RPN~");
         EXPECT_EQ(SmallCells(24, 1, 3), "Rad");
@@ -239,8 +239,8 @@ TEST_F(LcdDisplayTest, StatusFieldsSitInTheirColumnsAndShowAtMostTheirWidth) {
     check();
     lcd.Clear();  // the fields survive the start of a frame
     check();
-    EXPECT_EQ(lcd.StatusText(1), "RPNX");
-    EXPECT_EQ(lcd.StatusText(7), "");
+    EXPECT_EQ(lcd.StatusText(StatusField::WorkingMode), "RPNX");
+    EXPECT_EQ(lcd.StatusText(static_cast<StatusField>(kStatusFieldCount)), "");
     // The status row's underline spans the width.
     for (int x = 0; x < 200; ++x)
         ASSERT_EQ(lcd.Device().Pixel(x, 9), kInk) << x;
@@ -249,9 +249,73 @@ TEST_F(LcdDisplayTest, StatusFieldsSitInTheirColumnsAndShowAtMostTheirWidth) {
     Configure(bare);
     std::vector<CalcString> messages;
     ASSERT_TRUE(bare.CreateWithFontImages(SyntheticFont(8, 12), SyntheticFont(6, 8), messages));
-    bare.SetStatusText(1, "RPN");  // no slots yet: ignored
-    EXPECT_EQ(bare.StatusText(1), "");
+    bare.SetStatusText(StatusField::WorkingMode, "RPN");  // no slots yet: ignored
+    EXPECT_EQ(bare.StatusText(StatusField::WorkingMode), "");
     EXPECT_TRUE(bare.StatusSlots().empty());
+}
+
+TEST_F(LcdDisplayTest, StatusFieldsNeitherOverlapNorLeaveTheLcdOnAnyWidth) {
+    // The free field is placed from the right edge: on every width wide enough for the row
+    // (23 small-font columns), it must still lie after the other fields and inside the LCD.
+    for (const int width : {138, 144, 200, 333, 600}) {
+        SCOPED_TRACE(width);
+        LcdDisplay d;
+        Configure(d);
+        d.SetRect(0, 0, width, 120);
+        std::vector<CalcString> messages;
+        ASSERT_TRUE(d.CreateWithFontImages(SyntheticFont(8, 12), SyntheticFont(6, 8), messages));
+        d.CreateStatusSlots();
+        const std::vector<StatusSlot>& slots = d.StatusSlots();
+        ASSERT_EQ(slots.size(), static_cast<std::size_t>(kStatusFieldCount));
+        int end = 0;
+        for (const StatusSlot& slot : slots) {
+            EXPECT_EQ(slot.x, slot.first_column * 6);
+            EXPECT_EQ(slot.width, slot.characters * 6);
+            EXPECT_GE(slot.x, end) << slot.first_column;
+            end = slot.x + slot.width;
+        }
+        EXPECT_LE(end, width);
+    }
+}
+
+TEST_F(LcdDisplayTest, AShorterStatusTextLeavesNothingOfALongerOne) {
+    struct Step {
+        StatusField field;
+        const char* first;
+        const char* then;
+        int x;
+        int characters;
+    };
+    const Step steps[] = {
+        {StatusField::WorkingMode, "RPN", "AL", 0, 3},
+        {StatusField::AngleUnit, "Rad", "", 24, 3},
+        {StatusField::Alpha, "ALPHA", "A", 84, 5},
+        {StatusField::Free, "WXYZ", "Q", 174, 4},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.first);
+        lcd.SetStatusText(s.field, s.first);
+        lcd.SetStatusText(s.field, s.then);
+        const std::string then = s.then;
+        EXPECT_EQ(SmallCells(s.x, 1, static_cast<int>(then.size())), then);
+        // Every pixel of the field after the new text is background again, at once and
+        // after the next frame starts.
+        for (const bool cleared : {false, true}) {
+            if (cleared) lcd.Clear();
+            for (int x = s.x + static_cast<int>(then.size()) * 6; x < s.x + s.characters * 6; ++x) {
+                for (int y = 1; y < 9; ++y)
+                    ASSERT_EQ(lcd.Device().Pixel(x, y), kPaper) << x << "," << y;
+            }
+        }
+    }
+    // The neighbours of a rewritten field keep their glyphs.
+    lcd.SetStatusText(StatusField::WorkingMode, "RPN");
+    lcd.SetStatusText(StatusField::AngleUnit, "Deg");
+    lcd.SetStatusText(StatusField::WorkingMode, "");
+    EXPECT_EQ(SmallCells(24, 1, 3), "Deg");
+    // The underline below the status row is not touched by the blanking.
+    for (int x = 0; x < 200; ++x)
+        ASSERT_EQ(lcd.Device().Pixel(x, 9), kInk) << x;
 }
 
 TEST_F(LcdDisplayTest, InvertRowSwapsTheBandAboveTheRowAndIgnoresRowsOutsideTheArea) {
@@ -532,7 +596,7 @@ TEST(LcdDisplayGeometry, HostileSkinValuesNeverOverflowOrDrawOutside) {
                     EXPECT_EQ(lcd.CreateWithFontImages(normal, small, messages),
                               width == 50 && height == 50);
                     lcd.CreateStatusSlots();
-                    lcd.SetStatusText(6, "FREE");
+                    lcd.SetStatusText(StatusField::Free, "FREE");
                     lcd.SetSoftKeyLabel(1, "LABEL");
                     lcd.SetTextRecording(true);
                     lcd.Clear();

@@ -65,7 +65,8 @@ inline std::string CellsAt(const Image& image, const LcdFont& font, int x, int y
     return text;
 }
 
-// Little-endian BMP bytes from their fields, for building good and broken files.
+// Little-endian BMP bytes from their fields, for building good and broken files. Header
+// sizes other than 12 get the 40-byte field layout, cut or padded (with the masks) to size.
 struct BmpSpec {
     uint32_t header_size = 40;
     int32_t width = 1;
@@ -109,6 +110,8 @@ inline std::vector<uint8_t> BuildBmp(const BmpSpec& spec) {
             Put(header, k < spec.masks.size() ? spec.masks[k] : 0, 4);
             ++k;
         }
+        // The short OS/2 header (16 bytes) ends after the bit depth.
+        if (header.size() > spec.header_size) header.resize(spec.header_size);
     }
     std::vector<uint8_t> extra;
     if (spec.header_size == 40) {

@@ -2,7 +2,6 @@
 // navigation, search, payloads and the dump.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -214,12 +213,11 @@ TEST(PnodePayload, OwnedCopiesAndConvenienceForms) {
 }
 
 std::string DumpText(const ptree& tree) {
-    std::FILE* file = std::tmpfile();
-    tree.Dump(file);
-    std::string text(static_cast<std::size_t>(std::ftell(file)), '\0');
-    std::rewind(file);
-    text.resize(std::fread(text.data(), 1, text.size(), file));
-    std::fclose(file);
+    std::string text;
+    tree.Dump([&text](std::string_view line) {
+        text += line;
+        text += '\n';
+    });
     return text;
 }
 
@@ -234,8 +232,8 @@ TEST(PtreeDump, PrintsCountsAndIndentedNodes) {
               "       [c];Level=2\n"
               " [d];Level=0\n");
     testing::internal::CaptureStdout();
-    tree.Dump();
-    EXPECT_EQ(testing::internal::GetCapturedStdout().substr(0, 14), "Tree contents ");
+    tree.Dump(DiagnosticSink());  // no sink: nothing is composed or written
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 // A chain of this depth overflows the call stack of any recursive walk.
@@ -255,11 +253,10 @@ TEST(PtreeDeep, ChainOfHundredThousandLevelsIsHandledWithoutRecursion) {
     EXPECT_EQ(parent->Level(), kDeep);
     EXPECT_FALSE(tree->MoveNode(top, parent));  // into its own subtree
 
-    std::FILE* sink = std::tmpfile();
-    tree->Dump(sink);
+    std::size_t dumped = 0;
+    tree->Dump([&dumped](std::string_view line) { dumped += line.size() + 1; });
     // The indentation stops growing at a fixed depth, so the dump stays linear.
-    EXPECT_LT(std::ftell(sink), 200L * (kDeep + 1));
-    std::fclose(sink);
+    EXPECT_LT(dumped, 200u * (kDeep + 1));
 
     std::unique_ptr<pnode> chain = tree->DetachNode(top->FirstChild());
     EXPECT_EQ(chain->CountSubtree(), kDeep);

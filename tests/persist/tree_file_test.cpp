@@ -5,12 +5,28 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "persist/ptree.h"
 #include "temp_folder.h"
 #include "tree_shape.h"
 
 namespace {
+
+// Collects a tree's diagnostic lines, each followed by a line feed.
+class Lines {
+public:
+    DiagnosticSink Sink() {
+        return [this](std::string_view line) {
+            text_ += line;
+            text_ += '\n';
+        };
+    }
+    std::string Take() { return std::exchange(text_, {}); }
+
+private:
+    std::string text_;
+};
 
 std::string Int32Bytes(int32_t value) {
     const auto bits = static_cast<uint32_t>(value);
@@ -79,13 +95,21 @@ TEST(TreeFile, MissingFileLoadsNothingAndUnreadableFileIsAnOpenError) {
     TempFolder folder;
     ptree tree;
     Build(tree, "keep");
+    Lines lines;
+    tree.SetDiagnosticSink(lines.Sink());
     EXPECT_EQ(tree.Load(folder.File("missing.bin").c_str()), 0);
-    testing::internal::CaptureStdout();
+    EXPECT_EQ(lines.Take(), "");
     const std::string folder_path = folder.Path().string();
     EXPECT_EQ(tree.Load(folder_path.c_str()), kTreeOpenError);  // a folder cannot be read
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Error opening file " + folder_path + "...\n");
+    EXPECT_EQ(lines.Take(), "Error opening file " + folder_path + "...\n");
     EXPECT_EQ(Shape(tree), "keep");
+
+    // Without a sink the errors are the same and nothing is written anywhere.
+    ptree quiet;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(quiet.Load(folder_path.c_str()), kTreeOpenError);
+    EXPECT_EQ(quiet.Read(std::string_view("xy")), kTreeReadTreeError);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 struct CorruptCase {
@@ -138,9 +162,10 @@ TEST(TreeFile, CorruptFilesGiveErrorsAndLeaveTheTreeAlone) {
     for (const CorruptCase& c : cases) {
         ptree tree;
         Build(tree, "keep(me)");
-        testing::internal::CaptureStdout();
+        Lines lines;
+        tree.SetDiagnosticSink(lines.Sink());
         EXPECT_EQ(tree.Read(c.bytes), kTreeReadTreeError) << c.what;
-        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+        EXPECT_EQ(lines.Take(),
                   std::string("Error reading node (") + c.node_message + "\nError reading tree\n")
             << c.what;
         EXPECT_EQ(Shape(tree), "keep(me)") << c.what;
@@ -158,9 +183,7 @@ TEST(TreeFile, NodeReadGivesTheRecordErrorCodes) {
           Case{Sample(54), 54}}) {
         pnode node;
         std::string_view in = c.bytes;
-        testing::internal::CaptureStdout();
         EXPECT_EQ(node.Read(in), c.result) << c.bytes.size();
-        testing::internal::GetCapturedStdout();
         if (c.result < 0) {
             EXPECT_FALSE(node.HasChildren());
         }
@@ -188,9 +211,7 @@ TEST(TreeFile, DeepNestingReadsAndWritesWithoutRecursion) {
 
     // A file that claims the depth but stops short fails cleanly.
     ptree partial;
-    testing::internal::CaptureStdout();
     EXPECT_EQ(partial.Read(std::string_view(file).substr(0, file.size() - 1)), kTreeReadTreeError);
-    testing::internal::GetCapturedStdout();
     EXPECT_TRUE(partial.IsEmpty());
 }
 

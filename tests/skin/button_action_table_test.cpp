@@ -114,3 +114,27 @@ TEST(ButtonActionTable, CodeFindsTheFirstRowAndItsDescription) {
     // Aliases share the first row's description.
     EXPECT_EQ(FindButtonAction("btn+")->description, FindButtonAction("btnAdd")->description);
 }
+
+TEST(ButtonActionTable, RowsAgreeWithTheirAliasesAndWithTheAlphaCodes) {
+    for (int i = 0; i < kButtonActionCount; ++i) {
+        const ButtonAction& row = kButtonActionTable[i];
+        SCOPED_TRACE(std::string(row.name));
+        // Rows sharing a code are spellings of one action: a row given the wrong code
+        // would join another action's rows and differ from them here.
+        const ButtonAction* first = FindButtonActionByCode(row.code);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(row.description, first->description)
+            << "shares code " << row.code << " with " << first->name;
+        // The letters typed in ALPHA mode own their codes: only the key of that very letter
+        // (btnX) may give one.
+        if (row.code >= kAlphaLetterA && row.code <= kAlphaLetterZ) {
+            const char letter = static_cast<char>('A' + (row.code - kAlphaLetterA));
+            EXPECT_EQ(row.name, std::string("btn") + letter);
+        }
+    }
+    // The digit keys give the same codes in both modes.
+    for (char d = '0'; d <= '9'; ++d) {
+        const std::string name = std::string("btn") + d;
+        EXPECT_EQ(ButtonActionCode(name), AlphaCharCode(static_cast<unsigned char>(d))) << name;
+    }
+}

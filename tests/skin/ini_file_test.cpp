@@ -80,7 +80,6 @@ TEST(IniFile, ReadsSectionsAndKeysByTheFileRules) {
     EXPECT_EQ(main->FirstChild()->Name(), "Background");
     EXPECT_EQ(main->FirstChild()->PayloadSize(), 9);  // "back.bmp" and its NUL
     EXPECT_EQ(main->Next()->Name(), "[Display] ; a trailing comment hides the section");
-    EXPECT_FALSE(ini.IsDirty());
 }
 
 TEST(IniFile, IntValuesAcceptOnlyOptionalMinusAndDigits) {
@@ -112,17 +111,23 @@ TEST(IniFile, BoundsLinesAndFiles) {
     EXPECT_EQ(ini.Value("S", "B", ""), "2");
 
     SkinTestFolder dir;
-    IniFile missing(dir.Path("none.csk"), false);
+    IniFile missing(dir.Path("none.csk"));
     EXPECT_FALSE(missing.IsOpen());
     EXPECT_FALSE(missing.Error().IsEmpty());
     EXPECT_FALSE(missing.HasSection("S"));
 
     dir.WriteText("big.csk", "[S]\n" + std::string(IniFile::kMaxFileBytes, ';'));
-    IniFile big(dir.Path("big.csk"), false);
+    IniFile big(dir.Path("big.csk"));
     EXPECT_FALSE(big.IsOpen());
+    EXPECT_EQ(big.Error(), "the file is larger than 1 MB");
+    // Exactly at the limit is still read.
+    dir.WriteText("limit.csk", "[S]\n" + std::string(IniFile::kMaxFileBytes - 4, ';'));
+    IniFile limit(dir.Path("limit.csk"));
+    EXPECT_TRUE(limit.IsOpen());
+    EXPECT_TRUE(limit.HasSection("S"));
 
     dir.WriteText("ok.csk", "[S]\r\nA = 5\r\n");
-    IniFile ok(dir.Path("ok.csk"), false);
+    IniFile ok(dir.Path("ok.csk"));
     EXPECT_TRUE(ok.IsOpen());
     EXPECT_EQ(ok.IntValue("S", "A", 0), 5);
     EXPECT_EQ(ok.Path(), dir.Path("ok.csk"));

@@ -70,9 +70,9 @@ TEST(ShiftState, AlphaCharCodesCoverDigitsAndCapitalsOnly) {
 TEST(ShiftState, IndicatorsShowTheGlyphsOfTheArmedShift) {
     struct Row {
         ShiftState state;
-        const char* field4;
-        const char* field3;
-        const char* field5;
+        const char* mode1;
+        const char* mode2;
+        const char* alpha;
     };
     const Row rows[] = {
         {kShiftNone, "  ", "  ", "     "},
@@ -82,12 +82,29 @@ TEST(ShiftState, IndicatorsShowTheGlyphsOfTheArmedShift) {
     };
     for (const Row& r : rows) {
         const auto ind = ShiftIndicators(r.state);
-        ASSERT_EQ(ind[0].field, 4);
-        ASSERT_EQ(ind[1].field, 3);
-        ASSERT_EQ(ind[2].field, 5);
-        EXPECT_EQ(ind[0].text, r.field4) << r.state;
-        EXPECT_EQ(ind[1].text, r.field3) << r.state;
-        EXPECT_EQ(ind[2].text, r.field5) << r.state;
+        ASSERT_EQ(ind[0].field, StatusField::Mode1);
+        ASSERT_EQ(ind[1].field, StatusField::Mode2);
+        ASSERT_EQ(ind[2].field, StatusField::Alpha);
+        EXPECT_EQ(ind[0].text, r.mode1) << r.state;
+        EXPECT_EQ(ind[1].text, r.mode2) << r.state;
+        EXPECT_EQ(ind[2].text, r.alpha) << r.state;
+    }
+}
+
+TEST(ShiftState, EachIndicatorFillsItsStatusFieldExactly) {
+    // Against the LCD's own field table: a text shorter than its field would leave part of
+    // the field unused, a longer one would be cut; either means a wrong row.
+    LcdDisplay lcd;
+    lcd.SetRect(0, 0, 200, 40);
+    std::vector<CalcString> messages;
+    ASSERT_TRUE(lcd.CreateWithFontImages(Image(96, 128, kWhite), Image(64, 96, kWhite), messages));
+    lcd.CreateStatusSlots();
+    for (const ShiftState state : {kShiftNone, kShiftMode1, kShiftMode2, kShiftAlpha}) {
+        for (const ShiftIndicator& ind : ShiftIndicators(state)) {
+            const StatusSlot& slot = lcd.StatusSlots()[static_cast<std::size_t>(ind.field)];
+            EXPECT_EQ(ind.text.Length(), slot.characters)
+                << state << " field " << static_cast<int>(ind.field);
+        }
     }
 }
 
@@ -99,21 +116,21 @@ TEST(ShiftState, IndicatorsAreWrittenIntoTheStatusRow) {
     std::vector<CalcString> messages;
     ASSERT_TRUE(lcd.CreateWithFontImages(Image(96, 128, kWhite), Image(64, 96, kWhite), messages));
     lcd.CreateStatusSlots();
-    lcd.SetStatusText(1, "RPN");
+    lcd.SetStatusText(StatusField::WorkingMode, "RPN");
     ShiftState state = kShiftNone;
     const SkinButton alpha = Button(ActionCodeOf("btnAlpha"), 0, 0);
     EXPECT_EQ(EvaluateButton(alpha, state, lcd), 0);
-    EXPECT_EQ(lcd.StatusText(5), "ALPHA");
-    EXPECT_EQ(lcd.StatusText(4), "  ");
-    EXPECT_EQ(lcd.StatusText(3), "  ");
-    EXPECT_EQ(lcd.StatusText(1), "RPN");  // other fields stay
+    EXPECT_EQ(lcd.StatusText(StatusField::Alpha), "ALPHA");
+    EXPECT_EQ(lcd.StatusText(StatusField::Mode1), "  ");
+    EXPECT_EQ(lcd.StatusText(StatusField::Mode2), "  ");
+    EXPECT_EQ(lcd.StatusText(StatusField::WorkingMode), "RPN");  // other fields stay
     // ALPHA then the ALPHA key: its char "?" gives 0 and the state returns to normal.
     EXPECT_EQ(EvaluateButton(alpha, state, lcd), 0);
     EXPECT_EQ(state, kShiftNone);
-    EXPECT_EQ(lcd.StatusText(5), "     ");
+    EXPECT_EQ(lcd.StatusText(StatusField::Alpha), "     ");
     const SkinButton mode2 = Button(ActionCodeOf("btnMode2"), 0, 0);
     EvaluateButton(mode2, state, lcd);
-    EXPECT_EQ(lcd.StatusText(3), "\x0C\x0D");
+    EXPECT_EQ(lcd.StatusText(StatusField::Mode2), "\x0C\x0D");
     ShowShiftIndicators(lcd, kShiftNone);  // the hot key clears the indicators
-    EXPECT_EQ(lcd.StatusText(3), "  ");
+    EXPECT_EQ(lcd.StatusText(StatusField::Mode2), "  ");
 }

@@ -115,7 +115,10 @@ TEST(SkinLoader, LoadsAGoodSkin) {
     EXPECT_EQ(lcd.InkColour(), MakeColour(10, 20, 30));
     EXPECT_EQ(lcd.Font(LcdFontId::Normal).CellWidth(), 6);
     EXPECT_EQ(lcd.Font(LcdFontId::Small).CellHeight(), 6);
-    EXPECT_EQ(lcd.StatusText(2), "Rad");
+    // The loader sets up the status fields but fills none: their owners do.
+    ASSERT_EQ(lcd.StatusSlots().size(), static_cast<std::size_t>(kStatusFieldCount));
+    for (const StatusSlot& slot : lcd.StatusSlots())
+        EXPECT_EQ(slot.text, "");
 
     // Button 4 is missing, so Button 5 is never read.
     ASSERT_EQ(skin.buttons.Count(), 3);

@@ -94,7 +94,7 @@ TEST_F(DefaultSkin, LoadsThroughTheSkinLoaderWithoutAnyMending) {
     EXPECT_EQ(lcd_->ColumnCount(), 36);
     const int small_width = lcd_->Font(LcdFontId::Small).CellWidth();
     EXPECT_GE((lcd_->Width() / 6 - 2) / small_width, 5);
-    EXPECT_EQ(lcd_->StatusText(2), "Rad");
+    EXPECT_EQ(lcd_->StatusSlots().size(), static_cast<std::size_t>(kStatusFieldCount));
 }
 
 TEST_F(DefaultSkin, CommittedFilesAreWhatTheGeneratorMakes) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 TEST(ByteIo, WritesLittleEndianFieldByField) {
@@ -53,21 +52,32 @@ TEST(ByteIo, ReadsBackAndNeverPastTheEnd) {
     EXPECT_EQ(empty.Remaining(), 0u);
 }
 
-TEST(ByteIo, FileReadsRefuseCountsBeyondTheFile) {
-    std::FILE* f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
-    const uint8_t data[] = {1, 2, 3, 4, 5};
-    ASSERT_TRUE(WriteBytesToFile(f, data));
-    std::rewind(f);
-    EXPECT_EQ(BytesLeftInFile(f), 5);
-    std::vector<uint8_t> out;
-    EXPECT_FALSE(ReadBytesFromFile(f, 0x7FFFFFFF, out));  // no huge allocation, nothing read
-    EXPECT_TRUE(out.empty());
-    EXPECT_EQ(BytesLeftInFile(f), 5);
-    ASSERT_TRUE(ReadBytesFromFile(f, 3, out));
-    EXPECT_EQ(out, (std::vector<uint8_t>{1, 2, 3}));
-    EXPECT_EQ(BytesLeftInFile(f), 2);
-    std::fclose(f);
-    EXPECT_FALSE(ReadBytesFromFile(nullptr, 1, out));
-    EXPECT_FALSE(WriteBytesToFile(nullptr, data));
+TEST(ByteIo, SixteenBitFieldsAndSlicesAtAnOffset) {
+    ByteWriter w;
+    w.WriteU16(0xBEEF);
+    w.WriteU16(1);
+    w.WriteU8(9);
+    EXPECT_EQ(w.Bytes(), (std::vector<uint8_t>{0xEF, 0xBE, 1, 0, 9}));
+    ByteReader r(w.Bytes());
+    uint16_t v = 0;
+    ASSERT_TRUE(r.ReadU16(v));
+    EXPECT_EQ(v, 0xBEEF);
+
+    // A slice is measured from the start of the whole span, not from the position.
+    ByteReader part;
+    ASSERT_TRUE(r.Slice(0, 2, part));
+    ASSERT_TRUE(part.ReadU16(v));
+    EXPECT_EQ(v, 0xBEEF);
+    EXPECT_TRUE(part.AtEnd());
+    ASSERT_TRUE(r.Slice(5, 0, part));  // empty, at the very end
+    EXPECT_TRUE(part.AtEnd());
+    EXPECT_FALSE(r.Slice(4, 2, part));
+    EXPECT_FALSE(r.Slice(6, 0, part));
+    EXPECT_FALSE(r.Slice(1, SIZE_MAX, part));  // no overflow of offset + count
+    EXPECT_EQ(r.Position(), 2u);               // slicing does not move the reader
+
+    ASSERT_TRUE(r.ReadU16(v));
+    EXPECT_EQ(v, 1);
+    EXPECT_FALSE(r.ReadU16(v));  // one byte left: all or nothing
+    EXPECT_EQ(r.Remaining(), 1u);
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -164,27 +163,24 @@ TEST(AtomRecord, TextPayloadStopsAtItsFirstNul) {
     EXPECT_STREQ(back.GetString(), "ab");
 }
 
-TEST(AtomRecord, FileRoundTripAndRefusedSizes) {
-    std::FILE* f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
+TEST(AtomRecord, RecordsFollowOneAnotherAndAHugeSizeIsRefusedUnread) {
     atom a(int32_t{42}, atom::FORMAT_HEX);
     a.SetName("answer");
     const atom b("'x+1'");
-    ASSERT_TRUE(a.Write(f));
-    ASSERT_TRUE(b.Write(f));
+    ByteWriter out;
+    ASSERT_TRUE(a.Write(out));
+    ASSERT_TRUE(b.Write(out));
     const uint8_t huge[] = {0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0};  // claims ~2 GB
-    ASSERT_EQ(std::fwrite(huge, 1, sizeof huge, f), sizeof huge);
-    std::rewind(f);
+    out.WriteBytes(huge, sizeof huge);
+    ByteReader in(out.Bytes());
     atom back;
-    ASSERT_TRUE(back.Read(f));
+    ASSERT_TRUE(back.Read(in));
     EXPECT_TRUE(back.Identical(a));
-    ASSERT_TRUE(back.Read(f));
+    ASSERT_TRUE(back.Read(in));
     EXPECT_TRUE(back.Identical(b));
-    EXPECT_FALSE(back.Read(f));
-    EXPECT_FALSE(back.Read(f));  // at the end
-    std::fclose(f);
-    EXPECT_FALSE(a.Write(static_cast<std::FILE*>(nullptr)));
-    EXPECT_FALSE(back.Read(static_cast<std::FILE*>(nullptr)));
+    const std::size_t before = in.Position();
+    EXPECT_FALSE(back.Read(in));
+    EXPECT_EQ(in.Position(), before);
 }
 
 }  // namespace

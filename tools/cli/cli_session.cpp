@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "utf8_text.h"
+#include "support/code_page.h"
 
 CliSession::CliSession(const CliOptions& options)
     : precision_(options.precision), rpn_(options.rpn) {
@@ -11,7 +11,7 @@ CliSession::CliSession(const CliOptions& options)
     if (options.trace) {
         // Straight to standard error, so that the trace stays in step with what it traces.
         interpreter_.SetTrace([](const CalcString& line) {
-            const std::string text = ToUtf8(line) + "\n";
+            const std::string text = CalcTextToUtf8(line) + "\n";
             std::fwrite(text.data(), 1, text.size(), stderr);
         });
     }
@@ -20,7 +20,7 @@ CliSession::CliSession(const CliOptions& options)
 bool CliSession::RunLine(std::string_view line, std::string& out, std::string& err) {
     // Lines from files written on other systems may end in a carriage return.
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    CalcString text = FromUtf8(line);
+    CalcString text = Utf8ToCalcText(line);
     for (int pos = 1; pos <= text.Length(); ++pos) {
         if (text.At(pos) == '\t') text.SetAt(pos, ' ');
     }
@@ -31,14 +31,14 @@ bool CliSession::RunLine(std::string_view line, std::string& out, std::string& e
 
 bool CliSession::RunAlgebraic(const CalcString& line, std::string& out, std::string& err) {
     if (interpreter_.Parse(line) && interpreter_.Calculate(false)) {
-        out += ToUtf8(interpreter_.GetResult().Print(precision_));
+        out += CalcTextToUtf8(interpreter_.GetResult().Print(precision_));
         out += '\n';
         return true;
     }
-    err += ToUtf8(interpreter_.GetErrorMessage());
+    err += CalcTextToUtf8(interpreter_.GetErrorMessage());
     err += '\n';
     if (stack_.GetErrorCode() != 0) {
-        err += ToUtf8(stack_.GetErrorText());
+        err += CalcTextToUtf8(stack_.GetErrorText());
         err += '\n';
     }
     return false;
@@ -47,7 +47,8 @@ bool CliSession::RunAlgebraic(const CalcString& line, std::string& out, std::str
 bool CliSession::RunRpn(const CalcString& line, std::string& out, std::string& err) {
     const bool ok = stack_.ProcessLine(line, false);
     if (!ok) {
-        err += stack_.GetErrorCode() != 0 ? ToUtf8(stack_.GetErrorText()) : "Invalid input!";
+        err +=
+            stack_.GetErrorCode() != 0 ? CalcTextToUtf8(stack_.GetErrorText()) : "Invalid input!";
         err += '\n';
     }
     PrintStack(out);
@@ -58,7 +59,7 @@ void CliSession::PrintStack(std::string& out) {
     for (int depth = stack_.GetCount() - 1; depth >= 0; --depth) {
         out += std::to_string(depth + 1);
         out += ": ";
-        out += ToUtf8(stack_.At(depth).Print(precision_));
+        out += CalcTextToUtf8(stack_.At(depth).Print(precision_));
         out += '\n';
     }
 }

@@ -1,12 +1,11 @@
 #include "skingen/generator.h"
 
-#include <fstream>
-
 #include "lcd/bmp_file.h"
 #include "skin/button_action_table.h"
 #include "skingen/skin_art.h"
 #include "skingen/skin_file.h"
 #include "skingen/skin_fonts.h"
+#include "support/file_io.h"
 
 const char* DefaultDataDir() {
     return SKINGEN_DATA_DIR;
@@ -68,10 +67,7 @@ bool WriteSkinFiles(const std::string& data_dir, const std::string& out_dir, std
     if (!BuildSkinFiles(data_dir, files, error)) return false;
     for (const auto& [name, bytes] : files) {
         const std::string path = out_dir + "/" + name;
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
+        if (WriteFileSafely(path.c_str(), bytes) != FileError::None) {
             error = "cannot write " + path;
             return false;
         }

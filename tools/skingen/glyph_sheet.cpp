@@ -1,7 +1,8 @@
 #include "skingen/glyph_sheet.h"
 
-#include <fstream>
 #include <sstream>
+
+#include "support/file_io.h"
 
 namespace {
 
@@ -37,12 +38,7 @@ std::string Trim(const std::string& s) {
 }  // namespace
 
 bool ReadTextFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
+    return ReadWholeFile(path.c_str(), kMaxTextFileBytes, text) == FileError::None;
 }
 
 bool GlyphSheet::ParseFile(const std::string& path, std::string& error) {

@@ -14,6 +14,7 @@
 // (a single character stands for itself, longer names such as "sqrt" are written in labels
 // as {sqrt}).
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,5 +53,7 @@ private:
     std::map<std::string, Glyph> glyphs_;
 };
 
-// Reads a whole text file; false when it cannot be opened.
+// The data files are small; anything larger is not one of them.
+inline constexpr std::size_t kMaxTextFileBytes = 16u * 1024u * 1024u;
+// Reads a whole text file (ReadWholeFile); false when it cannot be read or is too large.
 bool ReadTextFile(const std::string& path, std::string& text);

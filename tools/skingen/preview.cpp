@@ -30,10 +30,10 @@ const SampleRow kSampleRows[] = {
 const char* const kSoftKeys[] = {"\x10TOP", "SWAP", "ECHO", "DROP", "COPY", "CANCL"};
 
 void DrawSampleFrame(LcdDisplay& lcd) {
-    lcd.SetStatusText(1, "RPN");
-    lcd.SetStatusText(2, "Deg");
-    lcd.SetStatusText(4, "\x0E\x0F");
-    lcd.SetStatusText(6, "HEX");
+    lcd.SetStatusText(StatusField::WorkingMode, "RPN");
+    lcd.SetStatusText(StatusField::AngleUnit, "Deg");
+    lcd.SetStatusText(StatusField::Mode1, "\x0E\x0F");
+    lcd.SetStatusText(StatusField::Free, "HEX");
     for (int key = 0; key < 6; ++key)
         lcd.SetSoftKeyLabel(key + 1, kSoftKeys[key]);
     lcd.Clear();

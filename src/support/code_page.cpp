@@ -1,6 +1,4 @@
-#include "utf8_text.h"
-
-#include <cstdint>
+#include "support/code_page.h"
 
 namespace {
 
@@ -12,21 +10,19 @@ constexpr char32_t kHighControls[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-char ByteOf(char32_t code) {
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
+// Every code point in the table lies outside the range the other bytes map to themselves,
+// and none appears twice, so that each byte's code point leads back to the same byte.
+constexpr bool HighControlsAreDistinct() {
     for (int i = 0; i < 32; ++i) {
-        if (kHighControls[i] == code && code != 0) return static_cast<char>(0x80 + i);
+        if (kHighControls[i] == 0) continue;
+        if (kHighControls[i] < 0x100) return false;
+        for (int j = i + 1; j < 32; ++j) {
+            if (kHighControls[i] == kHighControls[j]) return false;
+        }
     }
-    return '?';
+    return true;
 }
-
-char32_t CodeOf(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F) {
-        const char32_t code = kHighControls[byte - 0x80];
-        return code ? code : U'?';
-    }
-    return byte;
-}
+static_assert(HighControlsAreDistinct());
 
 void AppendUtf8(std::string& out, char32_t code) {
     if (code < 0x80) {
@@ -43,7 +39,29 @@ void AppendUtf8(std::string& out, char32_t code) {
 
 }  // namespace
 
-CalcString FromUtf8(std::string_view utf8) {
+char32_t CodePointOfByte(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F) {
+        const char32_t code = kHighControls[byte - 0x80];
+        return code ? code : U'?';
+    }
+    return byte;
+}
+
+bool ByteOfCodePoint(char32_t code, unsigned char& byte) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+        byte = static_cast<unsigned char>(code);
+        return true;
+    }
+    for (int i = 0; i < 32; ++i) {
+        if (kHighControls[i] == code && code != 0) {
+            byte = static_cast<unsigned char>(0x80 + i);
+            return true;
+        }
+    }
+    return false;
+}
+
+CalcString Utf8ToCalcText(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
@@ -80,17 +98,19 @@ CalcString FromUtf8(std::string_view utf8) {
             ++i;
             continue;
         }
-        // The calculator's text ends at a NUL; a NUL read from the terminal is no character.
-        out += code == 0 ? '?' : ByteOf(code);
+        // The calculator's text ends at a NUL; a NUL read from outside is no character.
+        unsigned char byte = '?';
+        if (code != 0) ByteOfCodePoint(code, byte);
+        out += static_cast<char>(byte);
         i += static_cast<std::size_t>(length);
     }
     return CalcString(std::move(out));
 }
 
-std::string ToUtf8(std::string_view text) {
+std::string CalcTextToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (const char c : text)
-        AppendUtf8(out, CodeOf(static_cast<unsigned char>(c)));
+        AppendUtf8(out, CodePointOfByte(static_cast<unsigned char>(c)));
     return out;
 }

@@ -1,0 +1,137 @@
+#include "support/file_io.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Folder {
+public:
+    Folder() {
+        std::random_device random;
+        path_ = std::filesystem::temp_directory_path() /
+                ("orvel_file_io_" + std::to_string(random()) + std::to_string(random()));
+        std::filesystem::create_directories(path_);
+    }
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+    static void Put(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Get(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // Every name in the folder (to see that no temporary is left behind).
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace
+
+TEST(FileIo, WritesSafelyAndReadsBackBothForms) {
+    Folder folder;
+    const std::string path = folder.File("a.bin");
+    const std::string text("one\0two\r\n", 9);
+    ASSERT_EQ(WriteFileSafely(path.c_str(), text), FileError::None);
+    EXPECT_EQ(Folder::Get(path), text);
+    std::string read;
+    ASSERT_EQ(ReadWholeFile(path.c_str(), 100, read), FileError::None);
+    EXPECT_EQ(read, text);
+
+    // Replacing: the new content, shorter, fully replaces the old one.
+    const std::vector<uint8_t> bytes = {1, 2, 3};
+    ASSERT_EQ(WriteFileSafely(path.c_str(), bytes), FileError::None);
+    std::vector<uint8_t> back;
+    ASSERT_EQ(ReadWholeFile(path.c_str(), 100, back), FileError::None);
+    EXPECT_EQ(back, bytes);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"a.bin"});
+
+    // An empty file is written and read as empty.
+    ASSERT_EQ(WriteFileSafely(path.c_str(), std::string_view()), FileError::None);
+    read = "stale";
+    EXPECT_EQ(ReadWholeFile(path.c_str(), 100, read), FileError::None);
+    EXPECT_EQ(read, "");
+}
+
+TEST(FileIo, ReadsRefuseWhatIsNotARegularFileOrTooLarge) {
+    Folder folder;
+    const std::string path = folder.File("big.bin");
+    Folder::Put(path, std::string(200000, 'x'));  // more than one read chunk
+    std::string data = "stale";
+    EXPECT_EQ(ReadWholeFile(path.c_str(), 200000, data), FileError::None);
+    EXPECT_EQ(data.size(), 200000u);
+    EXPECT_EQ(ReadWholeFile(path.c_str(), 199999, data), FileError::TooLarge);
+    EXPECT_TRUE(data.empty());  // nothing half-read is handed over
+
+    struct Case {
+        std::string path;
+        FileError error;
+    };
+    const std::string fifo = folder.File("pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const Case cases[] = {
+        {folder.File("missing.bin"), FileError::Missing},
+        {folder.File("no/such/folder/x"), FileError::Missing},
+        {"", FileError::Missing},
+        {folder.File(""), FileError::CannotOpen},  // the folder itself
+        {fifo, FileError::CannotOpen},             // would block if it were opened
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::vector<uint8_t> bytes = {9};
+        EXPECT_EQ(ReadWholeFile(c.path.c_str(), 100, bytes), c.error);
+        EXPECT_TRUE(bytes.empty());
+    }
+    EXPECT_EQ(ReadWholeFile(nullptr, 100, data), FileError::Missing);
+    EXPECT_STREQ(FileErrorText(FileError::Missing), "cannot open the file");
+    EXPECT_STREQ(FileErrorText(FileError::CannotReplace), "cannot replace the file");
+}
+
+TEST(FileIo, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+    Folder folder;
+    const std::string path = folder.File("state.xml");
+    Folder::Put(path, "old");
+
+    // A folder stands where the file should go: the rename fails.
+    const std::string blocked = folder.File("blocked");
+    std::filesystem::create_directory(blocked);
+    Folder::Put(blocked + "/inside", "x");
+    EXPECT_EQ(WriteFileSafely(blocked.c_str(), "new"), FileError::CannotReplace);
+    EXPECT_EQ(Folder::Get(blocked + "/inside"), "x");
+
+    EXPECT_EQ(WriteFileSafely(folder.File("no/such/folder.xml").c_str(), "new"),
+              FileError::CannotCreate);
+    EXPECT_EQ(WriteFileSafely("", "new"), FileError::CannotCreate);
+    EXPECT_EQ(WriteFileSafely(nullptr, "new"), FileError::CannotCreate);
+    EXPECT_EQ(Folder::Get(path), "old");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"blocked", "state.xml"}));
+
+    // A temporary left by an interrupted save is replaced, and a link planted under the
+    // temporary's name is never written through.
+    const std::string victim = folder.File("victim");
+    Folder::Put(victim, "untouched");
+    std::filesystem::create_symlink(victim, TemporaryFileName(path.c_str()));
+    EXPECT_EQ(WriteFileSafely(path.c_str(), "new"), FileError::None);
+    EXPECT_EQ(Folder::Get(path), "new");
+    EXPECT_EQ(Folder::Get(victim), "untouched");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"blocked", "state.xml", "victim"}));
+}
