@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "modes/status_fields.h"
 
 CalcApplication::CalcApplication(Host& host) : host_(host), inputLine_(&lcd_) {
     SetPrecision(kApplicationPrecision);
@@ -93,7 +92,7 @@ int CalcApplication::Precision() const {
 void CalcApplication::SetAngleUnit(int mode) {
     const bool degrees = mode == AStack::kDegrees;
     engine_.stack.SetAngleMode(degrees ? AStack::kDegrees : AStack::kRadians);
-    lcd_.SetStatusText(kStatusFieldAngle, degrees ? "Deg" : "Rad");
+    lcd_.SetStatusText(StatusField::AngleUnit, degrees ? "Deg" : "Rad");
     Invalidate();
 }
 

@@ -14,8 +14,9 @@ std::string TrimRight(std::string text) {
 
 LcdReport ReadLcd(const LcdDisplay& lcd) {
     LcdReport report;
-    for (int f = 1; f <= LcdDisplay::kStatusFields; ++f) {
-        report.status[static_cast<std::size_t>(f - 1)] = lcd.StatusText(f).str();
+    for (int f = 0; f < kStatusFieldCount; ++f) {
+        report.status[static_cast<std::size_t>(f)] =
+            lcd.StatusText(static_cast<StatusField>(f)).str();
     }
     for (const StatusSlot& slot : lcd.StatusSlots()) {
         if (slot.first_column < 0) continue;

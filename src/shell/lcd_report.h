@@ -13,7 +13,7 @@
 struct LcdReport {
     // Field 1..6 at index 0..5, and the status row as the fields stand on it (small-font
     // columns, trailing spaces removed).
-    std::array<std::string, LcdDisplay::kStatusFields> status;
+    std::array<std::string, kStatusFieldCount> status;  // in StatusField order
     std::string statusLine;
     // rows[r] is text row r (0 = just above the soft keys), as wide as the LCD's columns,
     // spaces where nothing is drawn; inverse[r] holds '^' under characters in inverse video.

@@ -10,7 +10,6 @@
 #include "lcd/bmp_file.h"
 #include "modes/message_box.h"
 #include "modes/screen_codes.h"
-#include "modes/status_fields.h"
 #include "shell/app_harness.h"
 #include "shell/probe_screen.h"
 
@@ -143,7 +142,8 @@ TEST_F(ApplicationTest, AngleCommandsSetTheStackAndTheStatusRow) {
     for (const Case& c : cases) {
         const LcdReport lcd = h.Press(c.script);
         EXPECT_EQ(h.app.Engine().stack.GetAngleMode(), c.mode) << c.script;
-        EXPECT_EQ(lcd.status[kStatusFieldAngle - 1], c.field) << c.script;
+        EXPECT_EQ(lcd.status[static_cast<std::size_t>(StatusField::AngleUnit)], c.field)
+            << c.script;
     }
 }
 

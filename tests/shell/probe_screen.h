@@ -13,7 +13,6 @@
 #include "modes/calc_object.h"
 #include "modes/input_line.h"
 #include "modes/screen_context.h"
-#include "modes/status_fields.h"
 #include "shell/calc_application.h"
 #include "skin/button_action_table.h"
 
@@ -29,7 +28,7 @@ public:
         ClearSoftKeys();
         SetSoftKey(5, "PASTE", ActionCodeOf("btnPaste"));
         SetSoftKey(6, "CLEAR", ActionCodeOf("btnClear"));
-        Display()->SetStatusText(kStatusFieldMode, mode_);
+        Display()->SetStatusText(StatusField::WorkingMode, mode_);
         Line().SetMask(kInputWorkingMode);
         Invalidate();
     }

@@ -1,5 +1,7 @@
 #include "report_text.h"
 
+#include "support/code_page.h"
+
 namespace {
 
 struct GlyphSymbol {
@@ -38,12 +40,9 @@ std::string ReportToUtf8(std::string_view text) {
             }
         }
         if (done) continue;
-        if (c == '\n' || (c >= 0x20 && c < 0x7F)) {
-            out += ch;
-        } else if (c >= 0xA0) {
-            // The upper half of the Western code page matches Latin-1 there.
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
+        if (c == '\n' || c >= 0x20) {
+            // Everything else is text in the calculator's code page.
+            out += CalcTextToUtf8(std::string_view(&ch, 1));
         } else {
             out += '?';
         }
