@@ -115,6 +115,16 @@ bool AStack::Swap(int a, int b) {
     return true;
 }
 
+bool AStack::Duplicate() {
+    if (IsEmpty()) {
+        SetError(kStackEmpty, "DUP");
+        return false;
+    }
+    Push(atom(cells_.back()));
+    ClearError();
+    return true;
+}
+
 void AStack::Clear() {
     cells_.clear();
     ClearError();

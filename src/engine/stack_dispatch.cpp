@@ -20,6 +20,27 @@ bool OutsideRange(double x, double lo, double hi) {
     return x != 0.0 && !(a >= lo && a <= hi);
 }
 
+bool IsFinite(const Complex& z) {
+    return std::isfinite(z.re) && std::isfinite(z.im);
+}
+
+bool AllFinite(const std::vector<Complex>& elements) {
+    for (const Complex& z : elements) {
+        if (!IsFinite(z)) return false;
+    }
+    return true;
+}
+
+// Every number the cell holds is finite.
+bool IsFinite(const atom& value) {
+    if (value.IsDouble()) return std::isfinite(value.ToDouble());
+    if (const Complex* z = value.GetComplex()) return IsFinite(*z);
+    if (const measure* m = value.GetMeasure()) return std::isfinite(m->Value());
+    if (const CVector* v = value.GetVector()) return AllFinite(v->Elements());
+    if (const CMatrix* m = value.GetMatrix()) return AllFinite(m->Elements());
+    return true;
+}
+
 }  // namespace
 
 atom AStack::WithExponentForm(atom result) const {
@@ -46,12 +67,12 @@ atom AStack::WithExponentForm(atom result) const {
     return result;
 }
 
-bool AStack::Function(int32_t code) {
+bool AStack::Function(int32_t code, int wholeStackCount) {
     ClearError();
     const FunctionRow* row = FunctionRowForCode(code);
     const char* name = row ? row->name : kUnknownCodeName;
     int n = row ? row->argCount : 0;
-    if (n == kWholeStack) n = GetCount();
+    if (n == kWholeStack) n = wholeStackCount == kAllCells ? GetCount() : wholeStackCount;
     if (n <= 0) {
         SetError(kStackEmpty, name);
         return false;
@@ -87,6 +108,10 @@ bool AStack::Function(int32_t code) {
     if (row->compute) {
         result = row->compute(call);
         error = call.error;
+    }
+    // No value is NaN or infinite: such a result is refused like any other invalid one.
+    if (error == kStackOk && !result.IsNull() && result.IsValid() && !IsFinite(result)) {
+        error = kStackInvalidResult;
     }
     if (error == kStackOk && !result.IsNull() && result.IsValid()) {
         Push(WithExponentForm(std::move(result)));

@@ -35,12 +35,10 @@ bool CliSession::RunAlgebraic(const CalcString& line, std::string& out, std::str
         out += '\n';
         return true;
     }
+    // The message says where and, on its second line, what is wrong (for a failed stack
+    // function, the stack's own error text).
     err += ToUtf8(interpreter_.GetErrorMessage());
     err += '\n';
-    if (stack_.GetErrorCode() != 0) {
-        err += ToUtf8(stack_.GetErrorText());
-        err += '\n';
-    }
     return false;
 }
 
