@@ -1,5 +1,7 @@
 #include "engine/a_stack.h"
 
+#include <cmath>
+
 #include "engine/function_table.h"
 #include "engine/stack_errors.h"
 
@@ -121,6 +123,27 @@ bool AStack::Duplicate() {
         return false;
     }
     Push(atom(cells_.back()));
+    ClearError();
+    return true;
+}
+
+bool AStack::RollToTop() {
+    if (IsEmpty()) {
+        SetError(kStackEmpty, "2TOP");
+        return false;
+    }
+    const atom& level = cells_.back();
+    const double n = level.ToDouble();
+    if (!level.IsReal() || n != std::trunc(n)) {
+        SetError(kStackInvalidArguments, "2TOP");
+        return false;
+    }
+    if (n < 1.0 || n > GetCount() - 1) {
+        SetError(kStackIndexOutOfBounds, "2TOP");
+        return false;
+    }
+    cells_.pop_back();
+    if (n > 1.0) ToTop(static_cast<int>(n) - 1);
     ClearError();
     return true;
 }

@@ -69,6 +69,11 @@ public:
     void Clear();
     // Pushes a copy of the top cell (error 6 with the name "DUP" on an empty stack).
     bool Duplicate();
+    // Takes a level number n (a whole number) off the top and rolls the cell at level n
+    // (1 = the top once n is gone) up to the top: 3 2top on 1 2 3 gives 2 3 1. Errors named
+    // "2TOP": 6 on an empty stack, 11 when n is no whole number, 7 when no such level
+    // exists; the stack is then unchanged.
+    bool RollToTop();
 
     // --- Functions ---
     // Index of the first function-table row whose name matches, or -1.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/stack_words.h"
 #include "utf8_text.h"
 
 CliSession::CliSession(const CliOptions& options)
@@ -43,7 +44,7 @@ bool CliSession::RunAlgebraic(const CalcString& line, std::string& out, std::str
 }
 
 bool CliSession::RunRpn(const CalcString& line, std::string& out, std::string& err) {
-    const bool ok = stack_.ProcessLine(line, false);
+    const bool ok = ProcessRpnLine(stack_, line, false);
     if (!ok) {
         err += stack_.GetErrorCode() != 0 ? ToUtf8(stack_.GetErrorText()) : "Invalid input!";
         err += '\n';
