@@ -1,8 +1,8 @@
 // Evaluation: the token tree walked in post-order onto the stack.
-#include <cmath>
 #include <vector>
 
 #include "engine/a_stack.h"
+#include "engine/finite_values.h"
 #include "engine/function_table.h"
 #include "engine/interpreter.h"
 #include "engine/interpreter_errors.h"
@@ -10,7 +10,6 @@
 #include "lists/value_list.h"
 #include "numtext/number_read.h"
 #include "units/measure.h"
-#include "values/value_text.h"
 
 namespace {
 
@@ -115,10 +114,7 @@ bool Interpreter::PushNumber(const pnode& node) {
             break;
     }
     // A number beyond the doubles (1E999) would become an infinity.
-    const measure* m = value.GetMeasure();
-    if (!std::isfinite(m ? m->Value() : value.ToDouble())) {
-        return Fail(kErrorNumberOutOfRange, node);
-    }
+    if (!IsFiniteValue(value)) return Fail(kErrorNumberOutOfRange, node);
     if (Tracing()) {
         if (trace) {
             Trace(trace + Printed(value) + "]...");
@@ -228,9 +224,12 @@ bool Interpreter::Act(const pnode& node, int produced) {
         case kTokenExponent:
         case kTokenMeasure:
             return PushNumber(node);
-        case kTokenSymbol:
-            Push(ValueFromText(node.Name()));
+        case kTokenSymbol: {
+            atom value = FiniteValueFromText(node.Name());
+            if (value.IsNull()) return Fail(kErrorNumberOutOfRange, node);
+            Push(std::move(value));
             return true;
+        }
         case kTokenOperator:
         case kTokenFunction:
             return Operate(node, produced);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/a_stack.h"
+#include "engine/finite_values.h"
 #include "engine/function_table.h"
 #include "engine/stack_errors.h"
 
@@ -18,27 +19,6 @@ constexpr int kInlineArgs = 2;
 bool OutsideRange(double x, double lo, double hi) {
     const double a = std::fabs(x);
     return x != 0.0 && !(a >= lo && a <= hi);
-}
-
-bool IsFinite(const Complex& z) {
-    return std::isfinite(z.re) && std::isfinite(z.im);
-}
-
-bool AllFinite(const std::vector<Complex>& elements) {
-    for (const Complex& z : elements) {
-        if (!IsFinite(z)) return false;
-    }
-    return true;
-}
-
-// Every number the cell holds is finite.
-bool IsFinite(const atom& value) {
-    if (value.IsDouble()) return std::isfinite(value.ToDouble());
-    if (const Complex* z = value.GetComplex()) return IsFinite(*z);
-    if (const measure* m = value.GetMeasure()) return std::isfinite(m->Value());
-    if (const CVector* v = value.GetVector()) return AllFinite(v->Elements());
-    if (const CMatrix* m = value.GetMatrix()) return AllFinite(m->Elements());
-    return true;
 }
 
 }  // namespace
@@ -110,7 +90,7 @@ bool AStack::Function(int32_t code, int wholeStackCount) {
         error = call.error;
     }
     // No value is NaN or infinite: such a result is refused like any other invalid one.
-    if (error == kStackOk && !result.IsNull() && result.IsValid() && !IsFinite(result)) {
+    if (error == kStackOk && !result.IsNull() && result.IsValid() && !IsFiniteValue(result)) {
         error = kStackInvalidResult;
     }
     if (error == kStackOk && !result.IsNull() && result.IsValid()) {

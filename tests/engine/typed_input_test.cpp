@@ -220,6 +220,8 @@ TEST(TypedInput, NoResultIsNaNOrInfinite) {
         {"a real root of a negative number was NaN",
          kAlg, {}, "(-8)^(1/3)", "error: Error code 8 at pos.5 in: ...^(1/3) | (^): Invalid result!", "-8 0.333333"},
         {"RPN refuses them too", kRpn, {}, "0 Ln", "error: (Ln): Invalid result!", "0."},
+        {"the name inf read as an infinite number", kAlg, {}, "inf*2", "inf*2"},
+        {"an RPN word beyond the doubles was pushed as infinity", kRpn, {}, "1 1E999", "error: ", "1"},
     });
     // clang-format on
 }
