@@ -56,11 +56,16 @@ bool Interpreter::Walk() {
     };
     const pnode* node = tree_.First() ? deepestFirst(tree_.First()) : nullptr;
     while (node) {
-        int produced = 0;
+        // A node with children has the values they left; a childless one, the values its
+        // list (a bracket group, or the line) has left so far, and no value from outside.
+        int since = 0;
         if (node->HasChildren()) {
-            produced = lineValues_ - entered.back();
+            since = entered.back();
             entered.pop_back();
+        } else if (!entered.empty()) {
+            since = entered.back();
         }
+        const int produced = lineValues_ > since ? lineValues_ - since : 0;
         if (!Act(*node, produced)) return false;
         node = node->Next() ? deepestFirst(node->Next()) : node->Parent();
     }
@@ -135,8 +140,8 @@ bool Interpreter::Operate(const pnode& node, int produced) {
     const int32_t failure = isOperator ? kErrorOperatorFailed : kErrorFunctionFailed;
     const bool hasOperands = node.HasChildren();
     // What the node may take: the values of its own operands or brackets, or else those
-    // its line has produced; a stack command takes from the whole stack.
-    const int available = hasOperands ? produced : lineValues_;
+    // its list has produced; a stack command takes from the whole stack.
+    const int available = produced;
     const bool stackCommand = !hasOperands && stackCommandLine_;
     auto missing = [&] { return Fail(kErrorMissingOperand, node); };
 

@@ -94,7 +94,8 @@ private:
     // The kind a name gets: function, constant, variable or symbol.
     int32_t ClassifyName(const CalcString& name) const;
     bool Walk();
-    // produced: the values the node's children left, for a node that has children.
+    // produced: the values the node's children left, for a node that has children; for a
+    // childless node, the values its list has left so far.
     bool Act(const pnode& node, int produced);
     // Runs an operator or function token on the stack.
     bool Operate(const pnode& node, int produced);
