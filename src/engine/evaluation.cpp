@@ -131,18 +131,16 @@ bool Interpreter::PushNumber(const pnode& node) {
     return true;
 }
 
-bool Interpreter::Operate(const pnode& node, int produced) {
+bool Interpreter::Operate(const pnode& node, int available) {
     const bool isOperator = node.Tag() == kTokenOperator;
     if (Tracing()) {
         Trace((isOperator ? "Processing operator [" : "Processing function [") + node.Name() + "]");
     }
     // Operators match their exact text, function names any case.
     const int32_t failure = isOperator ? kErrorOperatorFailed : kErrorFunctionFailed;
-    const bool hasOperands = node.HasChildren();
-    // What the node may take: the values of its own operands or brackets, or else those
-    // its list has produced; a stack command takes from the whole stack.
-    const int available = produced;
-    const bool stackCommand = !hasOperands && stackCommandLine_;
+    // The node takes from the values available to it (those of its operands or brackets,
+    // or else those its list has produced); a stack command takes from the whole stack.
+    const bool stackCommand = !node.HasChildren() && stackCommandLine_;
     auto missing = [&] { return Fail(kErrorMissingOperand, node); };
 
     // Prefix and postfix forms of the binary operators "+" and "%".

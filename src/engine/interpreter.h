@@ -97,8 +97,8 @@ private:
     // produced: the values the node's children left, for a node that has children; for a
     // childless node, the values its list has left so far.
     bool Act(const pnode& node, int produced);
-    // Runs an operator or function token on the stack.
-    bool Operate(const pnode& node, int produced);
+    // Runs an operator or function token on the stack; available as for Act.
+    bool Operate(const pnode& node, int available);
     // Builds a vector (or a matrix of row vectors) from the values of a square group.
     bool MakeVector(const pnode& node, int produced);
     // Sets the error at the node; the meaning, when given, replaces the code's own.
