@@ -1,6 +1,6 @@
 // Arbitrary lines through Parse and Calculate, with constants and variables attached (one
-// of them an expression that evaluates itself). No line may crash, hang, or leave the
-// stack beyond its capacity.
+// of them an expression that evaluates itself). No line may crash, hang, leave the stack
+// beyond its capacity, or leave a NaN or an infinity on it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/calc_engine.h"
+#include "engine/finite_values.h"
 #include "values/value_text.h"
 
 namespace {
@@ -16,6 +17,9 @@ constexpr int kCapacity = 32;
 
 void Check(const AStack& stack) {
     if (stack.GetCount() < 0 || stack.GetCount() > kCapacity) std::abort();
+    for (int depth = 0; depth < stack.GetCount(); ++depth) {
+        if (!IsFiniteValue(stack.At(depth))) std::abort();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Arbitrary RPN input lines through ProcessLine: no crash, no hang, and never more cells
+// Arbitrary RPN input lines (stack words included): no crash, no hang, and never more cells
 // than the stack's capacity.
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/calc_engine.h"
+#include "engine/finite_values.h"
+#include "engine/stack_words.h"
 
 namespace {
 
@@ -24,8 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (start <= input.size()) {
         std::size_t end = input.find('\n', start);
         if (end == std::string_view::npos) end = input.size();
-        (void)stack.ProcessLine(CalcString(input.substr(start, end - start)), exactCase);
+        (void)ProcessRpnLine(stack, CalcString(input.substr(start, end - start)), exactCase);
         if (stack.GetCount() < 0 || stack.GetCount() > kCapacity) std::abort();
+        for (int depth = 0; depth < stack.GetCount(); ++depth) {
+            if (!IsFiniteValue(stack.At(depth))) std::abort();  // no NaN or infinity
+        }
         start = end + 1;
     }
     for (int depth = 0; depth < stack.GetCount(); ++depth)

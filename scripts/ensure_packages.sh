@@ -8,7 +8,7 @@ set -euo pipefail
 profile=${1:-test}
 shift || true
 
-packages=(cmake ninja-build g++ make pkg-config ccache)
+packages=(cmake ninja-build g++ make pkg-config ccache libedit-dev)
 case "$profile" in
     run) ;;
     test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev) ;;

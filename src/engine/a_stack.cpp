@@ -1,5 +1,7 @@
 #include "engine/a_stack.h"
 
+#include <cmath>
+
 #include "engine/function_table.h"
 #include "engine/stack_errors.h"
 
@@ -111,6 +113,37 @@ bool AStack::Swap(int a, int b) {
     }
     if (ia == ib) return false;  // nothing to exchange; not an error
     std::swap(cells_[static_cast<std::size_t>(ia)], cells_[static_cast<std::size_t>(ib)]);
+    ClearError();
+    return true;
+}
+
+bool AStack::Duplicate() {
+    if (IsEmpty()) {
+        SetError(kStackEmpty, "DUP");
+        return false;
+    }
+    Push(atom(cells_.back()));
+    ClearError();
+    return true;
+}
+
+bool AStack::RollToTop() {
+    if (IsEmpty()) {
+        SetError(kStackEmpty, "2TOP");
+        return false;
+    }
+    const atom& level = cells_.back();
+    const double n = level.ToDouble();
+    if (!level.IsReal() || n != std::trunc(n)) {
+        SetError(kStackInvalidArguments, "2TOP");
+        return false;
+    }
+    if (n < 1.0 || n > GetCount() - 1) {
+        SetError(kStackIndexOutOfBounds, "2TOP");
+        return false;
+    }
+    cells_.pop_back();
+    if (n > 1.0) ToTop(static_cast<int>(n) - 1);
     ClearError();
     return true;
 }

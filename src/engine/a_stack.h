@@ -66,20 +66,35 @@ public:
     bool Swap(int a, int b);
     // Removes every cell and clears the error.
     void Clear();
+    // Pushes a copy of the top cell (error 6 with the name "DUP" on an empty stack).
+    bool Duplicate();
+    // Takes a level number n (a whole number) off the top and rolls the cell at level n
+    // (1 = the top once n is gone) up to the top: 3 2top on 1 2 3 gives 2 3 1. Errors named
+    // "2TOP": 6 on an empty stack, 11 when n is no whole number, 7 when no such level
+    // exists; the stack is then unchanged.
+    bool RollToTop();
 
     // --- Functions ---
     // Index of the first function-table row whose name matches, or -1.
     static int FindFunction(const char* name, bool exactCase);
     // The table's argument count for a code (-1 = the whole stack), 0 when absent.
     static int GetArgCount(int32_t code);
+    // How many cells a whole-stack function takes when the caller does not say: all.
+    static constexpr int kAllCells = -1;
     // Runs the function found by name; false when the name is unknown or the function fails.
     bool Execute(const char* name, bool exactCase);
     // The dispatcher: pops the arguments, computes, pushes the result; on failure the
-    // arguments are back in place and the error code and text say why.
-    bool Function(int32_t code);
+    // arguments are back in place and the error code and text say why. A whole-stack
+    // function (Sum, Max, ...) takes the top wholeStackCount cells, or every cell for
+    // kAllCells; other functions take their own count. A result holding a NaN or an
+    // infinity is refused as "Invalid result!".
+    bool Function(int32_t code, int wholeStackCount = kAllCells);
     // Runs a line of RPN input: words that name functions run, other words are read as
     // values and pushed. False at the first word that fails, or when there is no word.
     bool ProcessLine(const CalcString& text, bool exactCase);
+    // One word of such a line: the function of that name runs, anything else is pushed as
+    // a value. False when the function fails or the word is no value.
+    bool ProcessWord(const CalcString& word, bool exactCase);
 
     // --- Errors ---
     int32_t GetErrorCode() const { return errorCode_; }

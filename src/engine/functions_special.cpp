@@ -13,6 +13,20 @@ namespace {
 // DOUBLE Gamma(n + 1), since the wrapped product would be a plainly wrong number.
 constexpr double kLargestIntFactorial = 12.0;
 
+// The pole value stands for an infinite result, which no value may be: it is refused as
+// an invalid result.
+atom RealOrPole(double x) {
+    atom result = RealResult(x);
+    if (x == kGammaPole) result.SetValid(0);
+    return result;
+}
+
+atom ComplexOrPole(const Complex& z) {
+    atom result = ComplexResult(z);
+    if (z.re == kGammaPole && z.im == 0.0) result.SetValid(0);
+    return result;
+}
+
 }  // namespace
 
 atom ComputeFactorial(FunctionCall& call) {
@@ -26,20 +40,20 @@ atom ComputeFactorial(FunctionCall& call) {
             product *= k;
         return atom(product, atom::FORMAT_DEC);
     }
-    return RealResult(RealGamma(x + 1.0));
+    return RealOrPole(RealGamma(x + 1.0));
 }
 
 atom ComputeGamma(FunctionCall& call) {
     const atom& arg = call.Arg(0);
-    if (arg.IsReal()) return RealResult(RealGamma(arg.ToDouble()));
-    if (const Complex* z = arg.GetComplex()) return ComplexResult(ComplexGamma(*z));
+    if (arg.IsReal()) return RealOrPole(RealGamma(arg.ToDouble()));
+    if (const Complex* z = arg.GetComplex()) return ComplexOrPole(ComplexGamma(*z));
     return atom();
 }
 
 atom ComputePsi(FunctionCall& call) {
     const atom& arg = call.Arg(0);
-    if (arg.IsReal()) return RealResult(RealDigamma(arg.ToDouble()));
-    if (const Complex* z = arg.GetComplex()) return ComplexResult(ComplexDigamma(*z));
+    if (arg.IsReal()) return RealOrPole(RealDigamma(arg.ToDouble()));
+    if (const Complex* z = arg.GetComplex()) return ComplexOrPole(ComplexDigamma(*z));
     return atom();
 }
 

@@ -18,15 +18,26 @@ bool Interpreter::Parse(const CalcString& text) {
     errorContext_.Clear();
     errorPosition_ = 0;
     errorCode_ = kInterpreterOk;
+    errorMeaning_.Clear();
     errorMessage_.Clear();
+    stackCommandLine_ = false;
 
     bool ok = Tokenize();
     if (ok) {
         Trace("Before parsing...");
         Trace("Removing blanks...");
+        MarkVectorSigns(tree_);
         RemoveBlanks(tree_);
         Trace("Parsing functions...");
         ok = stack_ != nullptr;  // the function names come from the stack's table
+    }
+    if (ok) {
+        if (const pnode* call = FindUnknownFunctionCall(tree_)) {
+            errorCode_ = kErrorUnknownFunction;
+            errorPosition_ = call->PayloadInt32(0);
+            errorContext_ = call->Name();
+            ok = false;
+        }
     }
     if (ok) {
         AttachFunctionArguments(tree_);
@@ -36,6 +47,7 @@ bool Interpreter::Parse(const CalcString& text) {
         ApplyOperators(tree_, operatorScratch_);
         Trace("Parsing complex...");
         if (variables_) WrapComplexPairs(tree_);
+        stackCommandLine_ = IsStackCommandLine();
     }
     if (errorCode_ != kInterpreterOk) ComposeErrorMessage();
     return ok;
@@ -89,12 +101,31 @@ int32_t Interpreter::ClassifyName(const CalcString& name) const {
     return kTokenSymbol;
 }
 
+bool Interpreter::IsStackCommandLine() const {
+    if (tree_.IsEmpty()) return false;
+    for (const pnode* n = tree_.First(); n; n = n->Next()) {
+        const bool command = n->Tag() == kTokenOperator || n->Tag() == kTokenFunction;
+        if (!command || n->HasChildren()) return false;
+    }
+    return true;
+}
+
 void Interpreter::ComposeErrorMessage() {
     errorMessage_ = "Error code ";
     errorMessage_ += CalcString::FromInteger(errorCode_);
     errorMessage_ += " at pos.";
     errorMessage_ += CalcString::FromInteger(errorPosition_);
     errorMessage_ += " in: ...";
-    errorMessage_ += input_.Sub(errorPosition_, input_.Length());
+    // Enough of the line to find the place; a long line is not repeated whole.
+    const CalcString rest = input_.Sub(errorPosition_, kErrorEchoLength + 1);
+    if (rest.Length() > kErrorEchoLength) {
+        errorMessage_ += rest.Sub(1, kErrorEchoLength);
+        errorMessage_ += "...";
+    } else {
+        errorMessage_ += rest;
+    }
+    errorMessage_ += '\n';
+    errorMessage_ += errorMeaning_.IsEmpty() ? InterpreterErrorMeaning(errorCode_, errorContext_)
+                                             : errorMeaning_;
     Trace(errorMessage_);
 }

@@ -6,7 +6,14 @@
 //
 // Errors leave a code (interpreter_errors.h), a 1-based position, the text of the token
 // concerned and the message "Error code N at pos.P in: ..." followed by the input from
-// that position on.
+// that position on (cut after kErrorEchoLength characters), then on a line of its own
+// what is wrong: the meaning of the code, or the stack's error text when a stack
+// function failed.
+//
+// Each line works on the values it produces itself: an operator or function that finds
+// too few of them is an error, and a whole-stack function written with brackets takes
+// exactly the values in its brackets. Only a line made of nothing but operators and
+// function names (a lone "+" or "Sum") works on earlier results, as a stack command.
 
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +27,9 @@
 
 class AStack;
 class ValueList;
+
+// How much of the input from the error position on an error message repeats.
+inline constexpr int kErrorEchoLength = 32;
 
 class Interpreter {
 public:
@@ -79,12 +89,22 @@ private:
     // Composes, stores and traces the error message.
     void ComposeErrorMessage();
     bool Tokenize();
+    // Nothing but childless operators and function names at the top level (+, Sum, + +).
+    bool IsStackCommandLine() const;
     // The kind a name gets: function, constant, variable or symbol.
     int32_t ClassifyName(const CalcString& name) const;
     bool Walk();
-    bool Act(const pnode& node);
-    bool Fail(int32_t code, const pnode& node);
-    void PushNumber(const pnode& node);
+    // produced: the values the node's children left, for a node that has children; for a
+    // childless node, the values its list has left so far.
+    bool Act(const pnode& node, int produced);
+    // Runs an operator or function token on the stack; available as for Act.
+    bool Operate(const pnode& node, int available);
+    // Builds a vector (or a matrix of row vectors) from the values of a square group.
+    bool MakeVector(const pnode& node, int produced);
+    // Sets the error at the node; the meaning, when given, replaces the code's own.
+    bool Fail(int32_t code, const pnode& node, const CalcString& meaning = CalcString());
+    bool PushNumber(const pnode& node);
+    void Push(atom value);
 
     TraceSink trace_;
     ValueList* constants_ = nullptr;
@@ -99,7 +119,12 @@ private:
     int32_t errorPosition_ = 0;
     int32_t counters_[2] = {0, 0};  // reset by every calculation; nothing reads them
     CalcString errorContext_;
+    CalcString errorMeaning_;  // empty: the code's meaning
     CalcString errorMessage_;
+    // The line holds nothing but childless operators and function names.
+    bool stackCommandLine_ = false;
+    // Values the line being calculated has left on the stack so far.
+    int lineValues_ = 0;
     int evalDepth_ = 0;
     bool evalDepthExceeded_ = false;
     // Working memory reused from one parse to the next.

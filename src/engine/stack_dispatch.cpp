@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/a_stack.h"
+#include "engine/finite_values.h"
 #include "engine/function_table.h"
 #include "engine/stack_errors.h"
 
@@ -46,12 +47,12 @@ atom AStack::WithExponentForm(atom result) const {
     return result;
 }
 
-bool AStack::Function(int32_t code) {
+bool AStack::Function(int32_t code, int wholeStackCount) {
     ClearError();
     const FunctionRow* row = FunctionRowForCode(code);
     const char* name = row ? row->name : kUnknownCodeName;
     int n = row ? row->argCount : 0;
-    if (n == kWholeStack) n = GetCount();
+    if (n == kWholeStack) n = wholeStackCount == kAllCells ? GetCount() : wholeStackCount;
     if (n <= 0) {
         SetError(kStackEmpty, name);
         return false;
@@ -87,6 +88,10 @@ bool AStack::Function(int32_t code) {
     if (row->compute) {
         result = row->compute(call);
         error = call.error;
+    }
+    // No value is NaN or infinite: such a result is refused like any other invalid one.
+    if (error == kStackOk && !result.IsNull() && result.IsValid() && !IsFiniteValue(result)) {
+        error = kStackInvalidResult;
     }
     if (error == kStackOk && !result.IsNull() && result.IsValid()) {
         Push(WithExponentForm(std::move(result)));

@@ -106,8 +106,9 @@ public:
         while (pos <= length) {
             const char c = input_.At(pos);
             if (state_ == State::kNone) {
-                if (!Start(c, pos)) return Failed();
-                ++pos;
+                const int taken = Start(c, pos);
+                if (taken == 0) return Failed();
+                pos += taken;
                 continue;
             }
             const Step step = Continue(c, pos);
@@ -119,7 +120,7 @@ public:
             Fail(kErrorBadNumber, length + 1, '\0');
             return Failed();
         }
-        if (state_ != State::kNone) End();
+        if (state_ != State::kNone && Finish(length + 1) == Step::kFailed) return Failed();
         Trace("Expression tree is OK!");
         return true;
     }
@@ -143,6 +144,35 @@ private:
         error_.position = position;
         error_.context = text_;
         error_.context += offending;
+    }
+
+    // A malformed number is reported at its start, with the number as far as it was read.
+    Step FailNumber(CalcString context) {
+        error_.code = kErrorBadNumber;
+        error_.position = start_;
+        error_.context = std::move(context);
+        return Step::kFailed;
+    }
+
+    // The character at pos, or NUL past the end of the input.
+    char CharAt(int pos) const { return pos <= input_.Length() ? input_.At(pos) : '\0'; }
+
+    // How many characters the operator starting at pos takes: the comparisons "==", "<>",
+    // "<=" and ">=", and the percentages "%CH" and "%T" unless a letter goes on after them
+    // (200%Tax is 200 % Tax, 200%T50 is 200 %T 50).
+    int OperatorLength(int pos) const {
+        const char c = CharAt(pos);
+        const char next = CharAt(pos + 1);
+        if ((c == '=' && next == '=') || (c == '<' && (next == '>' || next == '=')) ||
+            (c == '>' && next == '=')) {
+            return 2;
+        }
+        if (c == '%') {
+            const int length = next == 'T' ? 2 : (next == 'C' && CharAt(pos + 2) == 'H') ? 3 : 1;
+            const char after = CharAt(pos + length);
+            if (length > 1 && !IsLetter(after) && after != '$') return length;
+        }
+        return 1;
     }
 
     void Begin(State state, int32_t kind, char c, int pos) {
@@ -170,7 +200,8 @@ private:
         End();
     }
 
-    bool Start(char c, int pos) {
+    // Starts a token at pos; the number of characters taken, 0 on an error.
+    int Start(char c, int pos) {
         if (IsDigit(c)) {
             Trace("Starting Integer...");
             Begin(State::kInteger, kTokenInteger, c, pos);
@@ -184,8 +215,13 @@ private:
             Trace("Starting Symbol...");
             Begin(State::kSymbol, kTokenSymbol, c, pos);
         } else if (IsOperatorChar(c)) {
-            Trace("Starting Operator ", c);
-            Single(kTokenOperator, c, pos);
+            const int length = OperatorLength(pos);
+            Begin(State::kNone, kTokenOperator, c, pos);
+            for (int k = 1; k < length; ++k)
+                text_ += input_.At(pos + k);
+            Trace("Starting Operator " + text_);
+            End();
+            return length;
         } else if (c == '"') {
             Trace("Starting String...");
             Begin(State::kString, kTokenString, c, pos);
@@ -203,13 +239,13 @@ private:
             Single(kTokenBlank, c, pos);
         } else {
             for (const Bracket& b : kBrackets) {
-                if (c == b.open) return Open(b, pos);
-                if (c == b.close) return Close(b, pos);
+                if (c == b.open) return Open(b, pos) ? 1 : 0;
+                if (c == b.close) return Close(b, pos) ? 1 : 0;
             }
             Fail(kErrorBadCharacter, pos, c);
-            return false;
+            return 0;
         }
-        return true;
+        return 1;
     }
 
     bool Open(const Bracket& b, int pos) {
@@ -243,7 +279,7 @@ private:
                     Switch(State::kDouble, kTokenDouble, c);
                     return Step::kConsumed;
                 }
-                return ExponentOrMeasure(c);
+                return ExponentOrMeasure(c, pos);
             case State::kBased:
                 return Base(c, pos);
             case State::kBinary:
@@ -258,11 +294,12 @@ private:
                     Fail(kErrorBadNumber, pos, c);
                     return Step::kFailed;
                 }
-                return ExponentOrMeasure(c);
+                // A point alone (".", ".e5") is no number.
+                if (!HasDigit(text_)) return FailNumber(text_);
+                return ExponentOrMeasure(c, pos);
             case State::kExponent:
+                // Entered only when digits follow the E (after a sign): 1E+5 is 100000.
                 if (IsDigit(c)) return Append(c);
-                // A sign right after the E belongs to the exponent: 1E+5 is 100000,
-                // not 1E (which reads as 0) plus 5.
                 if (c == '-' || c == '+') {
                     const char before = input_.At(pos - 1);
                     return (before == 'e' || before == 'E') ? Append(c) : Ended();
@@ -292,6 +329,12 @@ private:
         return Ended();
     }
 
+    // Ends the token the input ended in; a number is checked as at any other end.
+    Step Finish(int pos) {
+        if (state_ == State::kInteger || state_ == State::kDouble) return Continue('\0', pos);
+        return Ended();
+    }
+
     Step Append(char c) {
         text_ += c;
         return Step::kConsumed;
@@ -307,10 +350,28 @@ private:
         return Step::kConsumed;
     }
 
-    Step ExponentOrMeasure(char c) {
+    static bool HasDigit(const CalcString& text) {
+        for (int k = 1; k <= text.Length(); ++k) {
+            if (IsDigit(text.At(k))) return true;
+        }
+        return false;
+    }
+
+    // An E after a number starts its exponent when digits follow it, with or without a
+    // sign; when a letter follows, the number ends and a name begins (2exp(1) is 2*exp(1)).
+    // An exponent without digits (2e, 1E-, 1e+x) is a malformed number, never 0.
+    Step ExponentOrMeasure(char c, int pos) {
         if (c == 'e' || c == 'E') {
-            Switch(State::kExponent, kTokenExponent, c);
-            return Step::kConsumed;
+            const char next = CharAt(pos + 1);
+            const bool signedDigits = (next == '-' || next == '+') && IsDigit(CharAt(pos + 2));
+            if (IsDigit(next) || signedDigits) {
+                Switch(State::kExponent, kTokenExponent, c);
+                return Step::kConsumed;
+            }
+            if (IsLetter(next) || next == '$') return Ended();
+            CalcString context = text_ + c;
+            if (next == '-' || next == '+') context += next;
+            return FailNumber(std::move(context));
         }
         if (c == '_') return ToMeasure(c);
         return Ended();

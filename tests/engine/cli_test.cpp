@@ -5,7 +5,9 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -73,11 +75,19 @@ std::string TempPath(const char* what) {
            std::to_string(getpid());
 }
 
+// A folder of its own for the running test's state files (the line history).
+std::string StateFolder() {
+    const std::string folder = TempPath("state");
+    mkdir(folder.c_str(), 0700);
+    return folder;
+}
+
 // Runs the program on a pseudo-terminal, as a person at a terminal runs it. Each step waits
-// until the terminal shows its text (after what the steps before waited for) and then
-// types its keys. With outputToFile, standard output goes to a file instead.
+// until the terminal shows its text (after what the steps before waited for) and the
+// program waits for keys, then types its keys. With outputToFile, standard output goes to
+// a file instead. The history is kept under stateHome (none when empty).
 TerminalRun RunCliOnTerminal(const std::vector<std::pair<std::string, std::string>>& steps,
-                             bool outputToFile = false) {
+                             bool outputToFile = false, const std::string& stateHome = "") {
     TerminalRun run;
     const std::string outPath = TempPath("tty_out");
     int master = -1;
@@ -88,6 +98,14 @@ TerminalRun RunCliOnTerminal(const std::vector<std::pair<std::string, std::strin
             const int fd = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             dup2(fd, STDOUT_FILENO);
             close(fd);
+        }
+        setenv("TERM", "xterm", 1);
+        // Without a state folder, nothing of the person running the tests is read or written.
+        if (stateHome.empty()) {
+            unsetenv("XDG_STATE_HOME");
+            unsetenv("HOME");
+        } else {
+            setenv("XDG_STATE_HOME", stateHome.c_str(), 1);
         }
         execl(ORVEL_CLI_PATH, "orvelcalc-cli", static_cast<char*>(nullptr));
         _exit(127);
@@ -118,6 +136,13 @@ TerminalRun RunCliOnTerminal(const std::vector<std::pair<std::string, std::strin
             break;
         }
         seen = at + await.size();
+        // The line editor takes keys once it has switched the terminal from line mode to
+        // its own; keys typed before that would be echoed twice.
+        termios mode{};
+        while (tcgetattr(master, &mode) == 0 && (mode.c_lflag & ICANON) != 0 &&
+               std::chrono::steady_clock::now() < deadline) {
+            usleep(1000);
+        }
         if (write(master, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) break;
     }
     while (inStep && readMore()) {
@@ -138,14 +163,34 @@ TerminalRun RunCliOnTerminal(const std::vector<std::pair<std::string, std::strin
 }
 
 TEST(Cli, PromptsAtATerminalAndEndsAtCtrlD) {
-    // Ctrl-D after a partly typed line runs that line, with its result on a line of its own.
-    const TerminalRun typed = RunCliOnTerminal({{"> ", "1+2\n"}, {"3\r\n> ", "4*\x04\x04"}});
+    const TerminalRun typed =
+        RunCliOnTerminal({{"> ", "1+2\n"}, {"3\r\n> ", "4*5\n"}, {"20\r\n> ", "\x04"}});
     EXPECT_EQ(typed.status, 0);
-    EXPECT_EQ(typed.screen, "> 1+2\r\n3\r\n> 4*\r\n12\r\n");
+    EXPECT_EQ(typed.screen, "> 1+2\r\n3\r\n> 4*5\r\n20\r\n> ^D\r\n");
 
     const TerminalRun empty = RunCliOnTerminal({{"> ", "\x04"}});
     EXPECT_EQ(empty.status, 0);
-    EXPECT_EQ(empty.screen, "> \r\n");
+    EXPECT_EQ(empty.screen, "> ^D\r\n");
+}
+
+TEST(Cli, LinesCanBeEditedAndRecalled) {
+    const std::string state = StateFolder();
+    const std::string history = state + "/orvel-calculator/history";
+    // Left arrow: "12" becomes "1+2"; up arrow then Enter runs the last line again.
+    const TerminalRun first = RunCliOnTerminal(
+        {{"> ", "12\x1b[D+\n"}, {"3\r\n> ", "\x1b[A\n"}, {"3\r\n> ", "quit\n"}}, false, state);
+    EXPECT_EQ(first.status, 0);
+    EXPECT_NE(first.screen.find("3\r\n> "), first.screen.rfind("3\r\n> ")) << first.screen;
+    EXPECT_NE(ReadFile(history).find("1+2"), std::string::npos) << ReadFile(history);
+
+    // The next run recalls the lines of the one before.
+    const TerminalRun second =
+        RunCliOnTerminal({{"> ", "\x1b[A\x1b[A\n"}, {"3\r\n> ", "\x04"}}, false, state);
+    EXPECT_EQ(second.status, 0);
+    EXPECT_NE(second.screen.find("3\r\n"), std::string::npos) << second.screen;
+    std::remove(history.c_str());
+    rmdir((state + "/orvel-calculator").c_str());
+    rmdir(state.c_str());
 }
 
 TEST(Cli, ThePromptStaysOutOfRedirectedResults) {
@@ -179,7 +224,7 @@ TEST(Cli, AFailingLineReportsAndSetsTheExitStatus) {
     EXPECT_EQ(run.out, "10\n");
     EXPECT_EQ(run.err,
               "Error code 8 at pos.2 in: .../0\n(/): Division by zero!\n"
-              "Error code 5 at pos.2 in: ...@3\n");
+              "Error code 5 at pos.2 in: ...@3\nUnexpected character [@]\n");
 }
 
 TEST(Cli, RpnLinesPrintTheStack) {
@@ -190,6 +235,39 @@ TEST(Cli, RpnLinesPrintTheStack) {
     EXPECT_EQ(failing.status, 1);
     EXPECT_EQ(failing.out, "1: 5\n");
     EXPECT_EQ(failing.err, "(+): Not enough arguments on stack!\n");
+}
+
+TEST(Cli, RpnStackWords) {
+    const CliRun run = RunCli("--rpn", "1 2 3 swap\ndup 3 2top\nDROP drop\nclear\ndup\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "3: 1\n2: 3\n1: 2\n"
+              "4: 1\n3: 2\n2: 2\n1: 3\n"
+              "2: 1\n1: 2\n");
+    EXPECT_EQ(run.err, "(DUP): Empty stack!\n");
+    const CliRun bad = RunCli("--rpn -e '1 2 5 2top'");
+    EXPECT_EQ(bad.err, "(2TOP): Index out of bounds!\n");
+    EXPECT_EQ(bad.out, "3: 1\n2: 2\n1: 5\n");
+}
+
+TEST(Cli, ListsFunctionsUnitsAndConstants) {
+    const CliRun functions = RunCli("--functions");
+    EXPECT_EQ(functions.status, 0);
+    for (const char* row : {"\n  Sin       1\n", "\n  RootN     2\n", "\n  Sum       all\n",
+                            "DIV  MOD", "\n  2top      "}) {
+        EXPECT_NE(functions.out.find(row), std::string::npos) << row;
+    }
+    const CliRun units = RunCli("--units");
+    EXPECT_EQ(units.status, 0);
+    for (const char* row : {"\nLength\n  m           Meter\n", "\n  km/h        ",
+                            "\xC2\xB0"
+                            "C"}) {
+        EXPECT_NE(units.out.find(row), std::string::npos) << row;
+    }
+    const CliRun constants = RunCli("--constants --precision 3");
+    EXPECT_EQ(constants.status, 0);
+    EXPECT_NE(constants.out.find("\n  Pi    3.142"), std::string::npos) << constants.out;
+    EXPECT_NE(constants.out.find("Speed of light"), std::string::npos);
 }
 
 TEST(Cli, OptionsChangePrecisionAndTrace) {
@@ -210,6 +288,8 @@ TEST(Cli, HelpAndUsageErrors) {
     const CliRun help = RunCli("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Usage: orvelcalc-cli"), std::string::npos);
+    EXPECT_NE(help.out.find("-2^2 is 4"), std::string::npos);
+    EXPECT_NE(help.out.find("\"What you can type\""), std::string::npos);
     EXPECT_EQ(RunCli("--precision 99").status, 2);
     EXPECT_EQ(RunCli("--nonsense").status, 2);
     EXPECT_EQ(RunCli("-e").status, 2);

@@ -41,7 +41,8 @@ TEST(Calculate, RefusesWithoutStackTreeOrAfterAFailedParse) {
     EXPECT_FALSE(e.interpreter.Parse("1+2)+1"));
     EXPECT_EQ(TreeText(e.interpreter.Tree()), "1 + 2");  // the partial tree stays
     EXPECT_FALSE(e.interpreter.Calculate(false));
-    EXPECT_EQ(e.interpreter.GetErrorMessage(), "Error code 2 at pos.4 in: ...)+1");
+    EXPECT_EQ(e.interpreter.GetErrorMessage(),
+              "Error code 2 at pos.4 in: ...)+1\nUnbalanced closing bracket");
     EXPECT_TRUE(e.stack.IsEmpty());
 
     // The next parse starts clean.
@@ -94,20 +95,26 @@ TEST(Calculate, NamesThatLeftTheListsFail) {
     e.variables.Remove(1);
     EXPECT_FALSE(e.interpreter.Calculate(false));
     EXPECT_EQ(e.interpreter.GetErrorCode(), kErrorUnknownVariable);
-    EXPECT_EQ(e.interpreter.GetErrorMessage(), "Error code 9 at pos.3 in: ...V");
+    EXPECT_EQ(e.interpreter.GetErrorMessage(),
+              "Error code 9 at pos.3 in: ...V\nUnknown variable [V]");
 
     ASSERT_TRUE(e.interpreter.Parse("2*eV"));
     e.constants.Clear();
     EXPECT_FALSE(e.interpreter.Calculate(false));
     EXPECT_EQ(e.interpreter.GetErrorCode(), kErrorOperatorFailed);
     EXPECT_EQ(e.interpreter.GetErrorPosition(), 3);
+    EXPECT_EQ(e.interpreter.GetErrorMessage(),
+              "Error code 8 at pos.3 in: ...eV\nUnknown constant [eV]");
 }
 
 TEST(Calculate, ExactCaseAppliesToFunctionNamesOnly) {
     Engine e;
     e.interpreter.SetExactCase(true);
-    ASSERT_TRUE(e.interpreter.Parse("neg(2)"));
-    EXPECT_EQ(TreeText(e.interpreter.Tree()), "neg ([2 )]");
+    // With exact case "neg" names no function, and a call of it is an error.
+    EXPECT_FALSE(e.interpreter.Parse("neg(2)"));
+    EXPECT_EQ(e.interpreter.GetErrorCode(), kErrorUnknownFunction);
+    ASSERT_TRUE(e.interpreter.Parse("neg"));
+    EXPECT_EQ(e.interpreter.Tree().First()->Tag(), kTokenSymbol);
     ASSERT_TRUE(e.interpreter.Parse("NEG(2)"));
     EXPECT_EQ(TreeText(e.interpreter.Tree()), "NEG[([2 )]]");
     EXPECT_EQ(e.Eval("NEG(2)"), "-2");
@@ -284,7 +291,7 @@ TEST(Trace, WritesEachStepWhenASinkIsSet) {
     lines.clear();
     EXPECT_FALSE(e.interpreter.Parse("2@"));
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "Error code 5 at pos.2 in: ...@");
+    EXPECT_EQ(lines.back(), "Error code 5 at pos.2 in: ...@\nUnexpected character [@]");
 
     lines.clear();
     e.interpreter.SetTrace({});

@@ -121,12 +121,6 @@ TEST(Arithmetic, Power) {
         {"int ^ double", {I(2), D(0.5)}, kPow, atom::DOUBLE, "1.414214"},
         // Power results are decimal whatever the operands' formats.
         {"exponent-form base", {atom(2.0, atom::FORMAT_EXP), I(3)}, kPow, atom::DOUBLE, "8"},
-        {"real root of -1 is no real",
-         {D(-1.0), V("(0.5;0i)")},
-         kPow,
-         atom::DOUBLE,
-         "nan",
-         atom::FORMAT_EXP},
         {"complex power", {V("(0;1i)"), V("(0;1i)")}, kPow, atom::DOUBLE, "0.20788"},
         {"symbol ^ number", {V("x"), D(0.5)}, kPow, atom::EXPRSS, "x^0.5"},
         {"expression ^ number", {V("'x+1'"), I(2)}, kPow, atom::EXPRSS, "(x+1)^2"},
@@ -135,6 +129,13 @@ TEST(Arithmetic, Power) {
          kPow,
          atom::DOUBLE,
          "0."},
+    });
+    // No result is NaN or infinite: such a power is refused and its arguments stay.
+    ExpectRefusals({
+        {"real root of -1 is no real", {D(-1.0), V("(0.5;0i)")}, kPow, 10, "(^): Invalid result!"},
+        {"(-8)^(1/3) as real", {D(-8.0), D(1.0 / 3.0)}, kPow, 10, "(^): Invalid result!"},
+        {"0^-1 as real", {D(0.0), D(-1.0)}, kPow, 10, "(^): Invalid result!"},
+        {"overflow to infinity", {D(10.0), D(400.0)}, kPow, 10, "(^): Invalid result!"},
     });
     // i^2 is -1 up to rounding.
     const Complex square = CallResult({V("(0;1i)"), I(2)}, kPow).ToComplex();
@@ -177,12 +178,6 @@ TEST(Arithmetic, RootN) {
         {"integer root with a negative degree", {I(4), I(-2)}, kRootN, atom::INT, "0"},
         {"real root", {D(2.0), I(2)}, kRootN, atom::DOUBLE, "1.414214"},
         {"odd root of a negative real", {D(-8.0), D(3.0)}, kRootN, atom::DOUBLE, "-2"},
-        {"even root of a negative real is no real",
-         {D(-4.0), I(2)},
-         kRootN,
-         atom::DOUBLE,
-         "nan",
-         atom::FORMAT_EXP},
         {"complex root",
          {V("(-4;0.0000001i)"), I(2)},
          kRootN,
@@ -197,6 +192,11 @@ TEST(Arithmetic, RootN) {
     });
     ExpectRefusals({
         {"degree 0", {I(8), I(0)}, kRootN, 5, "(RootN): NULL result!"},
+        {"even root of a negative real is no real",
+         {D(-4.0), I(2)},
+         kRootN,
+         10,
+         "(RootN): Invalid result!"},
         {"real degree 0", {D(8.0), D(0.0)}, kRootN, 5, "(RootN): NULL result!"},
         {"int 0, negative degree", {I(0), I(-2)}, kRootN, 5, "(RootN): NULL result!"},
         {"symbol", {V("x"), I(2)}, kRootN, 5, "(RootN): NULL result!"},

@@ -28,16 +28,9 @@ TEST(Elementary, RootsExponentialsAndLogarithms) {
         {"Sqrt(3+4i)", {V("(3;4i)")}, kSqrt, atom::COMPLEX, "(2,1i)"},
         {"Exp(1)", {I(1)}, kExp, atom::DOUBLE, "2.718282"},
         {"Exp(0)", {D(0.0)}, kExp, atom::DOUBLE, "1"},
-        {"Exp overflows to infinity, not to a NaN pair",
-         {D(1000.0)},
-         kExp,
-         atom::DOUBLE,
-         "inf",
-         kE},
         {"Exp(1+2i)", {V("(1;2i)")}, kExp, atom::COMPLEX, "(-1.131204,2.471727i)"},
         {"Ln(1)", {I(1)}, kLn, atom::DOUBLE, "0."},
         {"Ln(-1) is i pi", {D(-1.0)}, kLn, atom::COMPLEX, "(0.,3.141593i)"},
-        {"Ln(0)", {D(0.0)}, kLn, atom::DOUBLE, "-inf", kE},
         {"Ln(i)", {V("(0;1i)")}, kLn, atom::COMPLEX, "(0.,1.570796i)"},
         {"Log10(1000)", {I(1000)}, kLog10, atom::DOUBLE, "3"},
         {"Log10(0.001)", {D(0.001)}, kLog10, atom::DOUBLE, "-3"},
@@ -49,9 +42,12 @@ TEST(Elementary, RootsExponentialsAndLogarithms) {
         {"Sqrt of a symbol composes", {V("x")}, kSqrt, atom::EXPRSS, "Sqrt(x)"},
         // Ln takes any numeric scalar: a BOOL is the number 0 or 1.
         {"Ln(True)", {atom(true)}, kLn, atom::DOUBLE, "0."},
-        {"Ln(False)", {atom(false)}, kLn, atom::DOUBLE, "-inf", kE},
     });
     ExpectRefusals({
+        // No result is infinite: an overflow or a pole is refused, the argument kept.
+        {"Exp overflows to infinity", {D(1000.0)}, kExp, 10, "(Exp): Invalid result!"},
+        {"Ln(0)", {D(0.0)}, kLn, 10, "(Ln): Invalid result!"},
+        {"Ln(False)", {atom(false)}, kLn, 10, "(Ln): Invalid result!"},
         {"Exp of a symbol", {V("x")}, kExp, 5, "(Exp): NULL result!"},
         {"Ln of a symbol", {V("x")}, kLn, 5, "(Ln): NULL result!"},
         {"Ln of a vector", {V("[1 2]")}, kLn, 5, "(Ln): NULL result!"},
@@ -77,7 +73,6 @@ TEST(Elementary, CircularAndHyperbolicInRadians) {
         {"Cos(0)", {D(0.0)}, kCos, atom::DOUBLE, "1"},
         {"Tan(1)", {D(1.0)}, kTan, atom::DOUBLE, "1.557408"},
         {"Ctg(1)", {D(1.0)}, kCtg, atom::DOUBLE, "0.642093"},
-        {"Ctg at its pole", {D(0.0)}, kCtg, atom::DOUBLE, "inf", kE},
         {"Sec(1)", {D(1.0)}, kSec, atom::DOUBLE, "1.850816"},
         {"Csc(1)", {D(1.0)}, kCsc, atom::DOUBLE, "1.188395"},
         {"SinH(1)", {D(1.0)}, kSinH, atom::DOUBLE, "1.175201"},
@@ -195,7 +190,11 @@ TEST(Elementary, RealColumnMatchesTheComplexFunction) {
             SCOPED_TRACE(std::string(row.name) + "(" + std::to_string(x) + ")");
             const atom got = CallResult({D(x)}, row.code);
             const Complex want = complex->apply(Complex(x, 0.0));
-            ASSERT_FALSE(got.IsNull());
+            // At a pole the real function refuses the infinite result.
+            if (got.IsNull()) {
+                EXPECT_FALSE(std::isfinite(want.re) && std::isfinite(want.im));
+                continue;
+            }
             const Complex z = got.ToComplex();
             const bool finite = std::isfinite(want.re) && std::isfinite(want.im) &&
                                 std::isfinite(z.re) && std::isfinite(z.im);

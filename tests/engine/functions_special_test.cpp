@@ -26,10 +26,7 @@ TEST(Factorial, Results) {
         {"13! is a DOUBLE", {D(13)}, kFactorial, atom::DOUBLE, "6.227021E9", kE},
         {"22! is the exact product", {I(22)}, kFactorial, atom::DOUBLE, "1.124001E21", kE},
         {"170! is finite", {D(170)}, kFactorial, atom::DOUBLE, "7.257416E306", kE},
-        {"171! is past the range", {D(171)}, kFactorial, atom::DOUBLE, "1E308", kE},
-        {"a huge n", {D(1e300)}, kFactorial, atom::DOUBLE, "1E308", kE},
         {"0.5! is Gamma(1.5)", {D(0.5)}, kFactorial, atom::DOUBLE, "0.886227"},
-        {"(-1)! is the pole", {D(-1)}, kFactorial, atom::DOUBLE, "1E308", kE},
         {"(-0.5)! is Gamma(0.5)", {D(-0.5)}, kFactorial, atom::DOUBLE, "1.772454"},
         {"(-2.5)! is Gamma(-1.5)", {D(-2.5)}, kFactorial, atom::DOUBLE, "2.363272"},
     });
@@ -45,12 +42,8 @@ TEST(Gamma, Results) {
         {"Gamma(0.5) is sqrt(pi)", {D(0.5)}, kGamma, atom::DOUBLE, "1.772454"},
         {"Gamma(-1.5)", {D(-1.5)}, kGamma, atom::DOUBLE, "2.363272"},
         {"Gamma(-0.5)", {D(-0.5)}, kGamma, atom::DOUBLE, "-3.544908"},
-        {"Gamma(172) is past the range", {D(172)}, kGamma, atom::DOUBLE, "1E308", kE},
-        {"Gamma(0) is the pole", {D(0)}, kGamma, atom::DOUBLE, "1E308", kE},
-        {"Gamma(-3) is the pole", {I(-3)}, kGamma, atom::DOUBLE, "1E308", kE},
         {"Gamma(i)", {V("(0;1i)")}, kGamma, atom::COMPLEX, "(-0.15495,-0.498016i)"},
         {"Gamma(1+i)", {V("(1;1i)")}, kGamma, atom::COMPLEX, "(0.498016,-0.15495i)"},
-        {"Gamma of a complex past the range", {V("(172;1i)")}, kGamma, atom::DOUBLE, "1E308", kE},
     });
 }
 
@@ -58,8 +51,6 @@ TEST(Psi, Results) {
     ExpectResults({
         {"Psi(1) is -gamma", {D(1)}, kPsi, atom::DOUBLE, "-0.577216"},
         {"Psi(0.5) is -gamma - 2 ln 2", {D(0.5)}, kPsi, atom::DOUBLE, "-1.96351"},
-        {"Psi(0) is the pole", {D(0)}, kPsi, atom::DOUBLE, "1E308", kE},
-        {"Psi(-2) is the pole", {I(-2)}, kPsi, atom::DOUBLE, "1E308", kE},
         {"Psi(-0.5)", {D(-0.5)}, kPsi, atom::DOUBLE, "0.03649"},
         {"Psi(i)", {V("(0;1i)")}, kPsi, atom::COMPLEX, "(0.09465,2.076674i)"},
     });
@@ -69,6 +60,20 @@ TEST(Psi, Results) {
 
 TEST(SpecialFunctions, Refusals) {
     ExpectRefusals({
+        // Past the range and at the poles the value is infinite: refused, argument kept.
+        {"171! is past the range", {D(171)}, kFactorial, 10, "(!): Invalid result!"},
+        {"a huge n", {D(1e300)}, kFactorial, 10, "(!): Invalid result!"},
+        {"(-1)! is the pole", {D(-1)}, kFactorial, 10, "(!): Invalid result!"},
+        {"Gamma(172) is past the range", {D(172)}, kGamma, 10, "(Gamma): Invalid result!"},
+        {"Gamma(0) is the pole", {D(0)}, kGamma, 10, "(Gamma): Invalid result!"},
+        {"Gamma(-3) is the pole", {I(-3)}, kGamma, 10, "(Gamma): Invalid result!"},
+        {"Gamma of a complex past the range",
+         {V("(172;1i)")},
+         kGamma,
+         10,
+         "(Gamma): Invalid result!"},
+        {"Psi(0) is the pole", {D(0)}, kPsi, 10, "(Psi): Invalid result!"},
+        {"Psi(-2) is the pole", {I(-2)}, kPsi, 10, "(Psi): Invalid result!"},
         {"factorial of a complex", {V("(1;1i)")}, kFactorial, 11, "(!): Invalid argument(s)!"},
         {"factorial of a bool", {atom(true)}, kFactorial, 11, "(!): Invalid argument(s)!"},
         {"factorial of a symbol", {V("x")}, kFactorial, 11, "(!): Invalid argument(s)!"},

@@ -3,7 +3,8 @@
 //   [tree]   the token tree after Parse, in prefix form (tree_text.h)
 //   [result] the result of Calculate(false), printed at precision 6
 //   [stack]  the whole stack after Calculate(false), deepest first
-//   [error]  the interpreter's message, then " | " and the stack's error text if it has one
+//   [error]  the interpreter's message, its second line (what is wrong: the meaning of the
+//            code, or the stack's error text) after " | "
 // The engine of every case is fresh, with the variables A = 5, B = 'A*2' and
 // Loop = 'Eval(Loop)' beside X. Blank lines and lines starting with "#" are skipped.
 #include <gtest/gtest.h>
@@ -29,7 +30,8 @@ std::string Run(const std::string& section, const std::string& input) {
     if (section == "error") {
         if (ok) return "no error";
         std::string text = e.interpreter.GetErrorMessage().str();
-        if (e.stack.GetErrorCode() != 0) text += " | " + e.stack.GetErrorText().str();
+        const auto lineEnd = text.find('\n');
+        if (lineEnd != std::string::npos) text.replace(lineEnd, 1, " | ");
         return text;
     }
     if (!ok) return "failed: " + e.interpreter.GetErrorMessage().str();

@@ -32,7 +32,12 @@ TEST(Tokenizer, SplitsLinesIntoTokensWithKindsAndPositions) {
         {"1E+5", "1E+5:6@1"},
         {"1E-5", "1E-5:6@1"},
         {"2.5e-3x", "2.5e-3:6@1 x:12@7"},
-        {"1E--5", "1E-:6@1 -:13@4 5:1@5"},
+        {"1E-5-5", "1E-5:6@1 -:13@5 5:1@6"},
+        // An E followed by a letter ends the number: 2exp is 2 and a name.
+        {"2exp", "2:1@1 exp:12@2"},
+        // Operators a key inserts as one text are one token.
+        {"1==2<>3<=4>=5", "1:1@1 ==:13@2 2:1@4 <>:13@5 3:1@7 <=:13@8 4:1@10 >=:13@11 5:1@13"},
+        {"1%CH2%T3%Tx", "1:1@1 %CH:13@2 2:1@5 %T:13@6 3:1@8 %:13@9 Tx:12@10"},
         {"#b102", "#b10:2@1 2:1@5"},
         {"#o17 #HfF", "#o17:3@1  :98@5 #HfF:4@6"},
         {"5_km/h", "5_km/h:8@1"},
@@ -74,12 +79,26 @@ struct ErrorCase {
 
 TEST(Tokenizer, ReportsErrorsAtTheOffendingCharacter) {
     const ErrorCase cases[] = {
-        {"1.2.3", kErrorBadNumber, 4, "1.2."},    {".2.3", kErrorBadNumber, 3, ".2."},
-        {"#x1", kErrorBadNumber, 2, "#x"},        {"2+#", kErrorBadNumber, 4, "#"},
-        {"1+2)+1", kErrorUnmatchedRound, 4, ")"}, {"(1]", kErrorUnmatchedSquare, 3, "]"},
-        {"[1)", kErrorUnmatchedRound, 3, ")"},    {"{1}}", kErrorUnmatchedCurly, 4, "}"},
-        {"([)]", kErrorUnmatchedRound, 3, ")"},   {"2@3", kErrorBadCharacter, 2, "@"},
-        {"2\t3", kErrorBadCharacter, 2, "\t"},    {"25\xB0", kErrorBadCharacter, 3, "\xB0"},
+        {"1.2.3", kErrorBadNumber, 4, "1.2."},
+        {".2.3", kErrorBadNumber, 3, ".2."},
+        {"#x1", kErrorBadNumber, 2, "#x"},
+        {"2+#", kErrorBadNumber, 4, "#"},
+        {"1+2)+1", kErrorUnmatchedRound, 4, ")"},
+        {"(1]", kErrorUnmatchedSquare, 3, "]"},
+        {"[1)", kErrorUnmatchedRound, 3, ")"},
+        {"{1}}", kErrorUnmatchedCurly, 4, "}"},
+        {"([)]", kErrorUnmatchedRound, 3, ")"},
+        {"2@3", kErrorBadCharacter, 2, "@"},
+        // An exponent without digits, or a point without any, is no number.
+        {"2e", kErrorBadNumber, 1, "2e"},
+        {"1+1E", kErrorBadNumber, 3, "1E"},
+        {"1e-", kErrorBadNumber, 1, "1e-"},
+        {"2.5E+)", kErrorBadNumber, 1, "2.5E+"},
+        {"1E--5", kErrorBadNumber, 1, "1E-"},
+        {"2*.", kErrorBadNumber, 3, "."},
+        {".e5", kErrorBadNumber, 1, "."},
+        {"2\t3", kErrorBadCharacter, 2, "\t"},
+        {"25\xB0", kErrorBadCharacter, 3, "\xB0"},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.input);

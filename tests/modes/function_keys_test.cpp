@@ -115,9 +115,10 @@ constexpr KeyRow kRows[] = {
 // algebraic-line work. A row listed here must still fail, so the list shrinks as that
 // work lands.
 const std::set<std::string_view> kAwaitingTheParser = {
-    "%",     "%CH",   "%T",      "==",      "<>",    "<",        "<=",   ">",
-    ">=",    " AND ", " OR ",    " XOR ",   " DIV ", " MOD ",    "NOT ", "LOG()",
-    "D2R()", "R2D()", "XROOT()", "CROSS()", "DOT()", "LENGTH()",
+    "LOG()",
+    "D2R()",
+    "R2D()",
+    "XROOT()",
 };
 
 // Types text on the line with the keys that insert each character.

@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+// What to list instead of evaluating.
+enum class CliListing { kNone, kFunctions, kUnits, kConstants };
+
 struct CliOptions {
     std::vector<std::string> lines;  // from -e, in order (UTF-8)
+    CliListing listing = CliListing::kNone;
     bool rpn = false;
     int precision = 5;  // the application's default decimal precision
     bool degrees = false;

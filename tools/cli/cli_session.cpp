@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/stack_words.h"
 #include "support/code_page.h"
 
 CliSession::CliSession(const CliOptions& options)
@@ -35,17 +36,15 @@ bool CliSession::RunAlgebraic(const CalcString& line, std::string& out, std::str
         out += '\n';
         return true;
     }
+    // The message says where and, on its second line, what is wrong (for a failed stack
+    // function, the stack's own error text).
     err += CalcTextToUtf8(interpreter_.GetErrorMessage());
     err += '\n';
-    if (stack_.GetErrorCode() != 0) {
-        err += CalcTextToUtf8(stack_.GetErrorText());
-        err += '\n';
-    }
     return false;
 }
 
 bool CliSession::RunRpn(const CalcString& line, std::string& out, std::string& err) {
-    const bool ok = stack_.ProcessLine(line, false);
+    const bool ok = ProcessRpnLine(stack_, line, false);
     if (!ok) {
         err +=
             stack_.GetErrorCode() != 0 ? CalcTextToUtf8(stack_.GetErrorText()) : "Invalid input!";

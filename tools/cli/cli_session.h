@@ -20,6 +20,9 @@ public:
     // err (error messages), in UTF-8. False when the line failed. A blank line does nothing.
     bool RunLine(std::string_view line, std::string& out, std::string& err);
 
+    const ValueList& Constants() const { return engine_.constants; }
+    int Precision() const { return precision_; }
+
 private:
     bool RunAlgebraic(const CalcString& line, std::string& out, std::string& err);
     bool RunRpn(const CalcString& line, std::string& out, std::string& err);

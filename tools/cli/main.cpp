@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "cli_listings.h"
 #include "cli_options.h"
 #include "cli_session.h"
+#include "line_editor.h"
 
 namespace {
 
@@ -41,39 +43,66 @@ bool RunArguments(CliSession& session, const std::vector<std::string>& lines) {
     return allOk;
 }
 
-// Runs the lines of standard input, with a prompt when a person types them.
-bool RunInput(CliSession& session) {
-    const bool interactive = isatty(STDIN_FILENO) != 0;
-    std::ios::sync_with_stdio(false);
+// Runs the lines a person types at a terminal, with line editing and history.
+bool RunTerminal(CliSession& session) {
+    LineEditor editor("orvelcalc-cli", LineEditor::DefaultHistoryPath());
     std::string out;
     std::string err;
     std::string line;
     bool allOk = true;
     for (;;) {
-        // The prompt and the line ends that only tidy the terminal go to standard error,
-        // so that standard output holds nothing but results, wherever it is sent.
-        if (interactive) std::fputs("> ", stderr);
-        if (!std::getline(std::cin, line)) {
-            if (interactive) std::fputs("\n", stderr);  // Ctrl-D on an empty line
+        if (!editor.ReadLine(line)) {
+            std::fputs("\n", stderr);  // Ctrl-D leaves the cursor after the prompt
             break;
         }
-        // A last line without its line end: typed and ended with Ctrl-D, or the end of a
-        // file. On a terminal the result then starts on a line of its own.
-        const bool last = std::cin.eof();
-        if (interactive && last) std::fputs("\n", stderr);
-        if (interactive && IsQuit(line)) break;
+        if (IsQuit(line)) break;
         allOk = session.RunLine(line, out, err) && allOk;
-        // Results are collected and written in large pieces, except where a person
-        // waits for them or an error must appear in its place among them.
-        if (interactive || !err.empty() || out.size() > (1u << 16)) {
+        Write(stdout, out);
+        std::fflush(stdout);
+        Write(stderr, err);
+    }
+    return allOk;
+}
+
+// Runs the lines of standard input from a file or a pipe.
+bool RunInput(CliSession& session) {
+    std::ios::sync_with_stdio(false);
+    std::string out;
+    std::string err;
+    std::string line;
+    bool allOk = true;
+    while (std::getline(std::cin, line)) {
+        allOk = session.RunLine(line, out, err) && allOk;
+        // Results are collected and written in large pieces, except where an error must
+        // appear in its place among them.
+        if (!err.empty() || out.size() > (1u << 16)) {
             Write(stdout, out);
             std::fflush(stdout);
             Write(stderr, err);
         }
-        if (last) break;
     }
     Write(stdout, out);
     return allOk;
+}
+
+// Writes what --functions, --units or --constants asks for.
+void WriteListing(const CliOptions& options) {
+    const CliSession session(options);
+    std::string text;
+    switch (options.listing) {
+        case CliListing::kFunctions:
+            text = FunctionListing();
+            break;
+        case CliListing::kUnits:
+            text = UnitListing();
+            break;
+        case CliListing::kConstants:
+            text = ConstantListing(session.Constants(), session.Precision());
+            break;
+        case CliListing::kNone:
+            break;
+    }
+    Write(stdout, text);
 }
 
 }  // namespace
@@ -90,9 +119,17 @@ int main(int argc, char** argv) {
     bool allOk = true;
     if (options.help) {
         std::fputs(CliHelpText(), stdout);
+    } else if (options.listing != CliListing::kNone) {
+        WriteListing(options);
     } else {
         CliSession session(options);
-        allOk = options.lines.empty() ? RunInput(session) : RunArguments(session, options.lines);
+        if (!options.lines.empty()) {
+            allOk = RunArguments(session, options.lines);
+        } else if (isatty(STDIN_FILENO) != 0) {
+            allOk = RunTerminal(session);
+        } else {
+            allOk = RunInput(session);
+        }
     }
     // Results that never arrived (a full disk, a closed output) are a failure too.
     errno = 0;
