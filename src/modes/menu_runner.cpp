@@ -1,5 +1,7 @@
 #include "modes/menu_runner.h"
 
+#include <array>
+
 #include "modes/function_text_table.h"
 #include "modes/input_line.h"
 #include "modes/screen_context.h"
@@ -46,13 +48,25 @@ TCalcObject* MenuParent(ScreenContext& application) {
 
 ActionCode RunMenu(ScreenContext& application, TCalcMenu& menu) {
     TCalcObject* current = application.CurrentScreen();
-    // Without a screen to open over, the menu itself receives the keys while it runs.
-    if (!current) application.SetCurrentScreen(&menu);
+    // Without a screen to open over, the menu itself receives the keys while it runs, and
+    // the soft-key row it covered is put back by hand (it has no parent to give it to).
+    std::array<CalcString, TCalcObject::kSoftKeyCount> labels;
+    LcdDisplay& lcd = application.Display();
+    if (!current) {
+        for (int i = 1; i <= TCalcObject::kSoftKeyCount; ++i)
+            labels[static_cast<std::size_t>(i - 1)] = lcd.SoftKeyLabel(i);
+        application.SetCurrentScreen(&menu);
+    }
     const ActionCode chosen = menu.RunModal();
-    if (!application.IsQuitting())
+    if (!current) {
+        for (int i = 1; i <= TCalcObject::kSoftKeyCount; ++i)
+            lcd.SetSoftKeyLabel(i, labels[static_cast<std::size_t>(i - 1)]);
+    }
+    if (!application.IsQuitting()) {
         application.SetCurrentScreen(current);
-    else if (application.CurrentScreen() == &menu)
+    } else if (application.CurrentScreen() == &menu) {
         application.SetCurrentScreen(nullptr);
+    }
     application.Invalidate();
     return application.IsQuitting() ? 0 : chosen;
 }
