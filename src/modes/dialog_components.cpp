@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "modes/calc_dialog.h"
+#include "modes/calc_menu.h"
 #include "modes/input_box.h"
 #include "modes/input_line.h"
 #include "modes/screen_codes.h"
@@ -166,6 +167,16 @@ void TCalcComboBox::HandleKey(ActionCode& code) {
         code = 0;
     } else if (code == ActionCodeOf("btnRight")) {
         if (selected_ + 1 < static_cast<int>(choices_.size())) ++selected_;
+        code = 0;
+    } else if (code == kCodeSelect && Dialog()) {
+        // The choices as a menu over the dialog, item n + 1 for choice n.
+        TCalcMenu menu(Dialog()->Application(), Dialog());
+        menu.SetTitle("Make a choice...");
+        for (std::size_t i = 0; i < choices_.size(); ++i)
+            menu.AddItem(choices_[i], static_cast<ActionCode>(i) + 1);
+        menu.SetSelection(selected_);
+        const int chosen = menu.RunModal();
+        if (chosen > 0 && chosen <= static_cast<int>(choices_.size())) selected_ = chosen - 1;
         code = 0;
     }
 }

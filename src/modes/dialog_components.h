@@ -132,7 +132,8 @@ public:
                   int selected);
     // The selected choice, or its index in decimal when out of range.
     void Draw() override;
-    // Left and Right: the previous or next choice (consumed even at the ends).
+    // Left and Right: the previous or next choice (consumed even at the ends); SELECT: the
+    // choices in a menu "Make a choice...", opened on the current one.
     void HandleKey(ActionCode& code) override;
     // F2 "SELECT", F5 "CANCL", F6 "OK".
     void Focus() override;

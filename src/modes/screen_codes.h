@@ -28,6 +28,8 @@ inline constexpr ActionCode kCodeDerivIntegMenu = 208;
 inline constexpr ActionCode kCodeConfigurationMenu = 210;
 inline constexpr ActionCode kCodeWorkingModesMenu = 211;
 inline constexpr ActionCode kCodeAngleMenu = 212;
+// RND of the real menu: rounds to the display precision (no button gives it).
+inline constexpr ActionCode kCodeRound = 241;
 
 // The six soft-key buttons under the LCD, F1 .. F6.
 inline constexpr ActionCode kCodeF1 = ActionCodeOf("btnF1");

@@ -153,8 +153,12 @@ private:
         bool (CalcApplication::*run)();
     };
     static const Command kCommands[];
-    // The command of a code, run; false when there is none or it did not act.
+    // The command of a code (a menu of the menu table, or a row of kCommands), run; false
+    // when there is none or it did not act.
     bool RunCommand(ActionCode code);
+    // The screen's turn and then the commands' turn for one code (HandleAction without the
+    // codes that menus hand back).
+    void RouteAction(ActionCode& code);
 
     bool CommandAlgebraicMode();
     bool CommandRpnMode();
@@ -166,6 +170,11 @@ private:
     bool CommandVariablesList();
     bool CommandTvmSolver();
     bool CommandUnitConverter();
+    // calc_application_menus.cpp: the menus, the catalogue, the units menus and RND.
+    bool CommandMenu(ActionCode code);
+    bool CommandCatalog();
+    bool CommandUnitsMenus();
+    bool CommandRound();
 
     // The typed key still shown pressed: evaluated and dispatched now.
     void FinishKeyPress();
@@ -186,6 +195,10 @@ private:
     CalcString modeName_ = "?";
     ShiftState shift_ = kShiftNone;
     bool menusAllowed_ = true;
+    // The code of the item a menu handed back, handled once that menu has closed.
+    ActionCode menuChoice_ = 0;
+    // The catalogue's selected index when it last closed.
+    int catalogSelection_ = 0;
     bool started_ = false;
     bool about_ = false;
     bool aboutTimerStarted_ = false;

@@ -4,6 +4,7 @@
 
 #include "lcd/bmp_file.h"
 #include "modes/input_box.h"
+#include "modes/menu_table.h"
 #include "modes/screen_codes.h"
 #include "shell/calc_application.h"
 #include "skin/button_action_table.h"
@@ -23,9 +24,24 @@ const CalcApplication::Command CalcApplication::kCommands[] = {
     {ActionCodeOf("btnVar"), false, &CalcApplication::CommandVariablesList},
     {ActionCodeOf("btnFinance"), false, &CalcApplication::CommandTvmSolver},
     {kCodeUnitConverter, false, &CalcApplication::CommandUnitConverter},
+    {ActionCodeOf("btnCat"), true, &CalcApplication::CommandCatalog},
+    {ActionCodeOf("btnUnitsMenu"), true, &CalcApplication::CommandUnitsMenus},
+    {kCodeRound, true, &CalcApplication::CommandRound},
 };
 
 void CalcApplication::HandleAction(ActionCode& code) {
+    RouteAction(code);
+    // A menu's chosen item is handled as a press of its own once the menu has closed; a
+    // loop rather than a nested call, so menus chained through their items never pile up.
+    while (menuChoice_ != 0) {
+        ActionCode next = menuChoice_;
+        menuChoice_ = 0;
+        if (quitting_ || !current_) break;
+        RouteAction(next);
+    }
+}
+
+void CalcApplication::RouteAction(ActionCode& code) {
     if (code == ActionCodeOf("btnClose")) {
         if (!startWithSystem_) {
             if (current_) current_->Close();
@@ -59,6 +75,7 @@ void CalcApplication::HandleAction(ActionCode& code) {
 }
 
 bool CalcApplication::RunCommand(ActionCode code) {
+    if (MenuForCode(code)) return menusAllowed_ && CommandMenu(code);
     for (const Command& command : kCommands) {
         if (command.code != code) continue;
         if (command.needsMenus && !menusAllowed_) return false;

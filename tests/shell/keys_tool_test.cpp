@@ -34,7 +34,9 @@ ToolRun RunKeys(const std::string& arguments, const std::string& input = "") {
 }
 
 TEST(KeysTool, PrintsTheStatusRowTheTextRowsAndTheSoftKeys) {
-    const ToolRun run = RunKeys("btnMode2 btnDeg2Rad code:182");
+    // Mode 2 then the Mode 1 key: the next key gives its first action (the configuration
+    // menu, cancelled).
+    const ToolRun run = RunKeys("btnMode2 btnDeg2Rad btnCancel code:182");
     EXPECT_EQ(run.status, 0) << run.out;
     // Past the about screen: no banner; the angle field reads Deg.
     EXPECT_EQ(run.out.find("Orvel Calculator (SE)"), std::string::npos) << run.out;
@@ -55,6 +57,14 @@ TEST(KeysTool, ReadsWordsFromStandardInputAndWritesThePicture) {
     EXPECT_TRUE(ReadBmpFile(CalcString(path), picture, error)) << error;
     EXPECT_GT(picture.Width(), 200);
     std::filesystem::remove(path);
+}
+
+TEST(KeysTool, ShowsAnOpenMenuWithItsHighlightedItem) {
+    const ToolRun run = RunKeys("btnMathMenu btnUp");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("*** MATH MENU ***  (inverse)"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("9.HYPERBOLIC...  (inverse)"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("keys: [] [] [] [] [CANCL] [OK]"), std::string::npos) << run.out;
 }
 
 TEST(KeysTool, RefusesWordsItCannotPress) {

@@ -1,0 +1,62 @@
+// Random action codes through the whole application on the scripted host (each input byte
+// is one code, as a button, key, soft key or menu item would give it): no crash, no hang,
+// and whatever screen the presses leave open, a few CANCL presses lead back to a working
+// mode with nothing open over it.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "../tests/shell/probe_screen.h"
+#include "modes/screen_codes.h"
+#include "shell/calc_application.h"
+#include "shell/scripted_host.h"
+
+namespace {
+
+// Longer runs of presses reach no screen that these do not, and each press is a paint.
+constexpr std::size_t kMaxPresses = 256;
+// CANCL presses a screen may need before the working mode is back (a menu over a box over
+// an application screen takes three).
+constexpr int kMaxEscapes = 16;
+
+bool InWorkingMode(const CalcApplication& app) {
+    const TCalcObject* current = app.CurrentScreen();
+    return current && !current->HasChild() && !current->IsModal() &&
+           (current == app.Screen(ScreenSlot::Rpn) || current == app.Screen(ScreenSlot::Alg));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > kMaxPresses) return 0;
+    ScriptedHost host;
+    CalcApplication app(host);
+    host.Attach(&app);
+    if (!app.LoadSkin(ORVEL_SOURCE_DIR "/Skins/Default").Ok()) std::abort();
+    InstallProbes(app);
+    app.InstallScreen(ScreenSlot::VariablesList, std::make_unique<ProbeApplication>(&app));
+    app.Start(0, 0);
+    host.QueueAdvance(kAboutMilliseconds);
+    for (std::size_t i = 0; i < size; ++i) {
+        const ActionCode code = data[i];
+        host.QueueCall([&app, code] {
+            ActionCode c = code;
+            app.HandleAction(c);
+        });
+    }
+
+    // When the presses have run out (with any modal loops still running), escape.
+    int escapes = 0;
+    host.SetIdleHandler([&] {
+        if (app.IsQuitting() || InWorkingMode(app)) return;
+        if (++escapes > kMaxEscapes) std::abort();  // a screen without a way back
+        host.QueueCall([&app] {
+            ActionCode cancel = kCodeCancel;
+            app.HandleAction(cancel);
+        });
+    });
+    host.Run();
+    if (!app.IsQuitting() && !InWorkingMode(app)) std::abort();
+    return 0;
+}
