@@ -1,0 +1,32 @@
+#pragma once
+// Text crossing the clipboard. The host's clipboard holds UTF-8; the calculator holds its
+// own single-byte characters, and the LCD can show only those its font draws. COPY encodes
+// a value's text; PASTE decodes the clipboard, keeps what the LCD can show and takes the
+// first line.
+
+#include <string>
+#include <string_view>
+
+#include "lcd/lcd_font.h"
+#include "modes/input_line.h"
+#include "support/calc_string.h"
+
+// The calculator's text as UTF-8: ASCII as it is, bytes 0xA0-0xFF as the Latin-1 code
+// points they stand for (the degree sign 0xB0 becomes U+00B0); bytes without a character
+// of their own become "?".
+std::string CalcTextToClipboard(const CalcString& text);
+
+// UTF-8 to the calculator's text: characters the font cannot show (control characters,
+// characters outside the single-byte range, glyphs the font leaves blank, malformed UTF-8)
+// are dropped; line breaks (LF, CR) are kept.
+CalcString ClipboardToCalcText(std::string_view utf8, const LcdFont& font);
+
+// Whether the font draws the byte: a space, or a printable byte whose glyph has ink.
+bool FontShows(const LcdFont& font, unsigned char c);
+
+// The text up to the first line break.
+CalcString FirstLine(const CalcString& text);
+
+// Inserts text at the cursor as it stands (no bracket pair handling): the cursor ends
+// after it.
+void InsertVerbatim(InputLine& line, const CalcString& text);
