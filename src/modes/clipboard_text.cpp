@@ -1,5 +1,8 @@
 #include "modes/clipboard_text.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr unsigned char kFirstPrintable = 0x20;
@@ -86,6 +89,9 @@ bool FontShows(const LcdFont& font, unsigned char c) {
 }
 
 CalcString ClipboardToCalcText(std::string_view utf8, const LcdFont& font) {
+    // Whether the font shows each byte, worked out once: the clipboard may be large.
+    std::array<signed char, 256> shows;
+    shows.fill(-1);
     std::string out;
     std::size_t i = 0;
     while (i < utf8.size()) {
@@ -97,7 +103,9 @@ CalcString ClipboardToCalcText(std::string_view utf8, const LcdFont& font) {
         }
         if (code >= kLatinEnd + 1 || (code >= 0x80 && code < kLatinHigh)) continue;
         const auto byte = static_cast<unsigned char>(code);
-        if (FontShows(font, byte)) out += static_cast<char>(byte);
+        signed char& known = shows[byte];
+        if (known < 0) known = FontShows(font, byte) ? 1 : 0;
+        if (known) out += static_cast<char>(byte);
     }
     return CalcString(std::move(out));
 }
@@ -105,7 +113,7 @@ CalcString ClipboardToCalcText(std::string_view utf8, const LcdFont& font) {
 CalcString FirstLine(const CalcString& text) {
     const std::string_view view = text.view();
     const std::size_t end = view.find_first_of("\r\n");
-    return CalcString(view.substr(0, end));
+    return CalcString(view.substr(0, std::min(end, kMaxPastedCharacters)));
 }
 
 void InsertVerbatim(InputLine& line, const CalcString& text) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/interpreter_errors.h"
 #include "lcd/lcd_font.h"
 #include "modes/input_line.h"
 #include "support/calc_string.h"
@@ -24,7 +25,10 @@ CalcString ClipboardToCalcText(std::string_view utf8, const LcdFont& font);
 // Whether the font draws the byte: a space, or a printable byte whose glyph has ink.
 bool FontShows(const LcdFont& font, unsigned char c);
 
-// The text up to the first line break.
+// Longest text PASTE inserts: as much as the interpreter reads in one line.
+inline constexpr std::size_t kMaxPastedCharacters = kMaxInputLength;
+
+// The text up to the first line break (at most kMaxPastedCharacters).
 CalcString FirstLine(const CalcString& text);
 
 // Inserts text at the cursor as it stands (no bracket pair handling): the cursor ends

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "modes/clipboard_text.h"
 #include "modes/mode_harness.h"
 #include "persist/xmltree.h"
 
@@ -174,6 +175,22 @@ TEST(AlgErrors, BoxShowsTheInterpreterMessageAndLeavesTheLine) {
     EXPECT_EQ(h.HistoryTexts(), (std::vector<std::string>{"5", "2+3"}));
     EXPECT_EQ(h.Line().Text(), "1+*2");
     EXPECT_EQ(h.Lcd().softKeys[5], "CLEAR");
+}
+
+TEST(AlgErrors, WithoutAnInterpreterEnterIsNotTaken) {
+    ModeHarness h;
+    h.Alg().SetInterpreter(nullptr);
+    h.Press(std::string(kAlg) + "btn1 btnEnter");
+    EXPECT_TRUE(Sounded(h.host, kUnusedTone));
+    EXPECT_EQ(h.Line().Text(), "1");
+    EXPECT_TRUE(h.HistoryTexts().empty());
+}
+
+TEST(AlgClipboard, PasteTakesAtMostOneInterpreterLine) {
+    ModeHarness h;
+    h.host.clipboard = std::string(100000, '7') + "\n8";
+    h.Press(std::string(kAlg) + "btnF5");
+    EXPECT_EQ(h.Line().Length(), static_cast<int>(kMaxPastedCharacters));
 }
 
 TEST(AlgClipboard, CopyPutsTheSelectedRowAsUtf8) {

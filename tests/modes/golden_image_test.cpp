@@ -57,15 +57,17 @@ void ExpectGolden(const CalcApplication& app, const std::string& name) {
 TEST(GoldenImages, RpnStackWithTheEntryLine) {
     ModeHarness h;
     h.host.clipboard = "\"a string that is longer than one row of the display\"";
-    h.Press("btn1 btn2 btnEnter btnComplexI btn2 btnEnter btnSqrt btnF5 btn2 btn5 btn5 btn2Hex "
-            "type:1.5 btnEex btn3 btnNeg");
+    h.Press(
+        "btn1 btn2 btnEnter btnComplexI btn2 btnEnter btnSqrt btnF5 btn2 btn5 btn5 btn2Hex "
+        "type:1.5 btnEex btn3 btnNeg");
     ExpectGolden(h.app, "rpn_stack");
 }
 
 TEST(GoldenImages, AlgebraicHistoryBrowsed) {
     ModeHarness h;
-    h.Press("code:184 type:1+2 btnEnter btnSin btn3 btn0 btnEnter "
-            "type:ABCDEFGHIJ+KLMNOPQRST+UVWXYZABCD+EFGHIJKLMN btnEnter btnUp btnUp btnUp");
+    h.Press(
+        "code:184 type:1+2 btnEnter btnSin btn3 btn0 btnEnter "
+        "type:ABCDEFGHIJ+KLMNOPQRST+UVWXYZABCD+EFGHIJKLMN btnEnter btnUp btnUp btnUp");
     ExpectGolden(h.app, "alg_history");
 }
 
