@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lists/variable_store.h"
 #include "modes/calc_alg.h"
 #include "modes/calc_rpn.h"
 #include "shell/calc_application.h"
@@ -35,33 +36,60 @@ std::vector<ActionCode> Codes() {
     return codes;
 }
 
-const char* const kClipboards[] = {"12.5",
-                                   "\"text\"",
-                                   "1 2 +",
-                                   "SIN",
-                                   "(1,2)",
-                                   "[1 2 3]",
-                                   "20_\xC2\xB0"
-                                   "C\nmore",
-                                   "\xFF\xFE",
-                                   ""};
+// The degree sign as UTF-8 needs its own literal, since "\xB0C" would read as one escape.
+const char* const kClipboards[] = {
+    "12.5",
+    "\"text\"",
+    "1 2 +",
+    "SIN",
+    "(1,2)",
+    "[1 2 3]",
+    ("20_\xC2\xB0"
+     "C\nmore"),
+    "\xFF\xFE",
+    "",
+};
 
 bool IsWorkingMode(const CalcApplication& app, const TCalcObject* screen) {
     return screen == app.Screen(ScreenSlot::Rpn) || screen == app.Screen(ScreenSlot::Alg);
 }
 
+// One application for every input (loading the skin is the slow part); each input starts
+// from fresh working modes, an empty stack, the starting variables and settings.
+struct Calculator {
+    ScriptedHost host;
+    CalcApplication app{host};
+    Calculator() {
+        host.Attach(&app);
+        if (!app.LoadSkin(ORVEL_SOURCE_DIR "/Skins/Default").Ok()) std::abort();
+        InstallStandardScreens(app);
+        app.Start(0, 0);
+        host.QueueAdvance(kAboutMilliseconds);
+        host.Run();
+    }
+    void Reset() {
+        host.ClearQueue();
+        host.SetIdleHandler(nullptr);
+        host.clipboard.clear();
+        InstallStandardScreens(app);
+        app.Engine().stack.Clear();
+        ResetVariableStore(app.Engine().variables);
+        app.SharedInputLine().Clear();
+        app.SetPrecision(kApplicationPrecision);
+        app.SetAngleUnit(AStack::kRadians);
+        app.SelectWorkingMode(ScreenSlot::Rpn);
+    }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::vector<ActionCode> codes = Codes();
+    static Calculator calculator;
     if (size > 400) return 0;
-    ScriptedHost host;
-    CalcApplication app(host);
-    host.Attach(&app);
-    if (!app.LoadSkin(ORVEL_SOURCE_DIR "/Skins/Default").Ok()) std::abort();
-    InstallStandardScreens(app);
-    app.Start(0, 0);
-    host.QueueAdvance(kAboutMilliseconds);
+    calculator.Reset();
+    ScriptedHost& host = calculator.host;
+    CalcApplication& app = calculator.app;
 
     for (std::size_t i = 0; i < size; ++i) {
         const uint8_t b = data[i];
@@ -70,12 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } else if (b >= 240) {
             const std::size_t n = sizeof kClipboards / sizeof kClipboards[0];
             const char* text = kClipboards[(b - 240) % n];
-            host.QueueCall([&host, text] { host.clipboard = text; });
+            host.QueueCall([text] { calculator.host.clipboard = text; });
         } else {
             const ActionCode code = codes[b % codes.size()];
-            host.QueueCall([&app, code] {
+            host.QueueCall([code] {
                 ActionCode c = code;
-                app.HandleAction(c);
+                calculator.app.HandleAction(c);
             });
         }
     }
@@ -85,12 +113,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TCalcObject* current = app.CurrentScreen();
         if (!current || !current->HasChild()) return;
         if (++tries > 8) std::abort();
-        host.QueueCall([&app, tries] {
+        host.QueueCall([tries] {
             ActionCode c = tries % 2 ? ActionCodeOf("btnCancel") : ActionCodeOf("btnEnter");
-            app.HandleAction(c);
+            calculator.app.HandleAction(c);
         });
     });
     host.Run();
+    host.SetIdleHandler(nullptr);
     if (app.IsQuitting() || !IsWorkingMode(app, app.CurrentScreen())) std::abort();
     if (app.CurrentScreen()->HasChild()) std::abort();
     return 0;
