@@ -61,7 +61,8 @@ public:
     virtual int Precision() const = 0;
     virtual const CalcString& ModeName() const = 0;
 
-    // Clipboard text in the calculator's single-byte characters (the port converts).
+    // Clipboard text in the calculator's single-byte characters: the host's UTF-8 is
+    // converted, and characters the LCD font cannot show are dropped (line breaks stay).
     virtual CalcString ClipboardText() = 0;
     virtual void SetClipboardText(const CalcString& text) = 0;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "modes/clipboard_text.h"
 
 CalcApplication::CalcApplication(Host& host) : host_(host), inputLine_(&lcd_) {
     SetPrecision(kApplicationPrecision);
@@ -135,11 +136,11 @@ bool CalcApplication::PumpEvent() {
 }
 
 CalcString CalcApplication::ClipboardText() {
-    return CalcString(host_.ClipboardText());
+    return ClipboardToCalcText(host_.ClipboardText(), lcd_.Font(LcdFontId::Normal));
 }
 
 void CalcApplication::SetClipboardText(const CalcString& text) {
-    host_.SetClipboardText(text.view());
+    host_.SetClipboardText(CalcTextToClipboard(text));
 }
 
 void CalcApplication::ShowShift() {

@@ -117,7 +117,7 @@ public:
     void OnMouseMove(int x, int y, bool left_held) override;
     void OnMouseUp(int x, int y) override;
     void OnRightButtonUp(int x, int y) override;
-    void OnKeyDown(int virtual_key) override;
+    void OnKeyDown(int virtual_key, int modifiers) override;
     void OnTimer(int id) override;
     void OnPaint() override;
     void OnShowRequest() override;

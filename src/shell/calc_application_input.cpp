@@ -1,6 +1,7 @@
 // CalcApplication: the mouse and keyboard paths, timers and the paint.
 
 #include "shell/calc_application.h"
+#include "skin/button_action_table.h"
 #include "skin/key_translation.h"
 #include "skin/window_image.h"
 
@@ -69,11 +70,37 @@ void CalcApplication::OnMouseUp(int /*x*/, int /*y*/) {
     HandleAction(code);
 }
 
-void CalcApplication::OnKeyDown(int virtual_key) {
+namespace {
+
+// Keys held with Ctrl or Alt press no skin button; a few run an action of their own.
+struct KeyShortcut {
+    int modifiers;
+    int virtual_key;
+    ActionCode code;
+};
+constexpr KeyShortcut kKeyShortcuts[] = {
+    {kKeyControl, 'Z', ActionCodeOf("btnUndo")},
+};
+
+}  // namespace
+
+void CalcApplication::OnKeyDown(int virtual_key, int modifiers) {
     // A key typed while a button is held with the mouse is ignored.
     if (mouseHeld_ && (pressed_ || slidOff_)) return;
     // A key still shown pressed is finished first, so fast typing keeps its order.
     FinishKeyPress();
+    if (modifiers & (kKeyControl | kKeyAlt)) {
+        const int held = modifiers & (kKeyControl | kKeyAlt);
+        for (const KeyShortcut& shortcut : kKeyShortcuts) {
+            if (shortcut.modifiers == held && shortcut.virtual_key == virtual_key) {
+                EndAbout();
+                ActionCode code = shortcut.code;
+                HandleAction(code);
+                return;
+            }
+        }
+        return;
+    }
     const SkinButton* button = ButtonForKey(skin_.buttons, virtual_key);
     if (!button) return;
     EndAbout();

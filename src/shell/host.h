@@ -111,7 +111,8 @@ public:
 
     // --- Clipboard ---
 
-    // The clipboard's text (empty when it holds none).
+    // The clipboard's text as UTF-8 (empty when it holds none). The core converts to and
+    // from its own characters (modes/clipboard_text.h).
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(std::string_view text) = 0;
 
@@ -136,6 +137,11 @@ public:
 // What a port calls in the core. Coordinates are window pixels of the unscaled window
 // image; key codes are Windows virtual-key codes (a port translates its own key events
 // with one table).
+// Modifier keys held with a key press (a bit set).
+inline constexpr int kKeyShift = 1;
+inline constexpr int kKeyControl = 2;
+inline constexpr int kKeyAlt = 4;
+
 class HostEvents {
 public:
     virtual ~HostEvents() = default;
@@ -147,8 +153,9 @@ public:
     virtual void OnMouseUp(int x, int y) = 0;
     // The right mouse button went up over the window: the popup menu.
     virtual void OnRightButtonUp(int x, int y) = 0;
-    // A key went down (repeats arrive as further calls).
-    virtual void OnKeyDown(int virtual_key) = 0;
+    // A key went down (repeats arrive as further calls), with the modifier keys held
+    // (kKeyShift, kKeyControl, kKeyAlt).
+    virtual void OnKeyDown(int virtual_key, int modifiers) = 0;
     // A timer started with Host::StartTimer is due.
     virtual void OnTimer(int id) = 0;
     // Composes the window image; the port then shows WindowImage().

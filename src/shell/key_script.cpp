@@ -1,6 +1,7 @@
 #include "shell/key_script.h"
 
 #include <charconv>
+#include <utility>
 #include <vector>
 
 #include "modes/input_line.h"
@@ -87,11 +88,25 @@ bool QueueScriptWord(std::string_view word, CalcApplication& app, ScriptedHost& 
     std::string_view rest;
     int value = 0;
     if (prefixed("key:", rest)) {
+        // Modifiers before the number: key:ctrl+90, key:shift+alt+65.
+        static constexpr std::pair<std::string_view, int> kModifiers[] = {
+            {"shift+", kKeyShift}, {"ctrl+", kKeyControl}, {"alt+", kKeyAlt}};
+        int modifiers = 0;
+        for (bool found = true; found;) {
+            found = false;
+            for (const auto& [name, bit] : kModifiers) {
+                if (rest.substr(0, name.size()) == name) {
+                    modifiers |= bit;
+                    rest.remove_prefix(name.size());
+                    found = true;
+                }
+            }
+        }
         if (!ReadInt(rest, value)) {
             error = "key: takes a virtual-key number, not \"" + std::string(rest) + "\"";
             return false;
         }
-        host.QueueKey(value);
+        host.QueueKey(value, modifiers);
         return true;
     }
     if (prefixed("code:", rest)) {

@@ -5,7 +5,8 @@
 //                       click on Mode 1 or Mode 2 when it is that button's second or third
 //                       action; a name no button gives is handed to the action handler
 //                       directly, as a menu item would be;
-//   key:NN              a keyboard key (Windows virtual-key code);
+//   key:NN              a keyboard key (Windows virtual-key code), optionally with
+//                       modifiers held: key:ctrl+90, key:shift+alt+65;
 //   type:TEXT           the clicks that type TEXT on the input line: digits and signs
 //                       through their buttons, letters (in capitals) through ALPHA;
 //   code:NN             an action code handed to the action handler directly;

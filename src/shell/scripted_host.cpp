@@ -21,8 +21,8 @@ void ScriptedHost::QueueRightClick(int x, int y) {
     queue_.push_back(Event{Event::Kind::RightUp, x, y, false, {}});
 }
 
-void ScriptedHost::QueueKey(int virtual_key) {
-    queue_.push_back(Event{Event::Kind::Key, virtual_key, 0, false, {}});
+void ScriptedHost::QueueKey(int virtual_key, int modifiers) {
+    queue_.push_back(Event{Event::Kind::Key, virtual_key, modifiers, false, {}});
 }
 
 void ScriptedHost::QueueAdvance(int milliseconds) {
@@ -128,7 +128,7 @@ void ScriptedHost::Dispatch(Event& event) {
             events_->OnRightButtonUp(event.a, event.b);
             break;
         case Event::Kind::Key:
-            events_->OnKeyDown(event.a);
+            events_->OnKeyDown(event.a, event.b);
             break;
         case Event::Kind::Show:
             events_->OnShowRequest();

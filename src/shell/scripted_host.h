@@ -39,7 +39,8 @@ public:
     // Down and up at the same place.
     void QueueClick(int x, int y);
     void QueueRightClick(int x, int y);
-    void QueueKey(int virtual_key);
+    // modifiers: kKeyShift, kKeyControl, kKeyAlt.
+    void QueueKey(int virtual_key, int modifiers = 0);
     // Lets milliseconds pass (timers that fall due fire in order).
     void QueueAdvance(int milliseconds);
     void QueueShowRequest();

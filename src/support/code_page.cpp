@@ -61,48 +61,48 @@ bool ByteOfCodePoint(char32_t code, unsigned char& byte) {
     return false;
 }
 
+bool NextUtf8CodePoint(std::string_view utf8, std::size_t& i, char32_t& code) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    int length = 0;
+    code = 0;
+    if (lead < 0x80) {
+        length = 1;
+        code = lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+    }
+    bool valid = length > 0 && i + static_cast<std::size_t>(length) <= utf8.size();
+    for (int k = 1; valid && k < length; ++k) {
+        const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+        if ((next & 0xC0) != 0x80) valid = false;
+        code = (code << 6) | (next & 0x3F);
+    }
+    // Overlong forms and surrogates are not characters.
+    if (valid && ((length == 3 && code < 0x800) || (length == 4 && code < 0x10000) ||
+                  (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)) {
+        valid = false;
+    }
+    i += valid ? static_cast<std::size_t>(length) : 1;
+    return valid;
+}
+
 CalcString Utf8ToCalcText(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        int length = 0;
         char32_t code = 0;
-        if (lead < 0x80) {
-            length = 1;
-            code = lead;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            code = lead & 0x07;
-        }
-        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= utf8.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80) valid = false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        // Overlong forms and surrogates are not characters.
-        if (valid && ((length == 3 && code < 0x800) || (length == 4 && code < 0x10000) ||
-                      (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)) {
-            valid = false;
-        }
-        if (!valid) {
-            out += '?';
-            ++i;
-            continue;
-        }
         // The calculator's text ends at a NUL; a NUL read from outside is no character.
         unsigned char byte = '?';
-        if (code != 0) ByteOfCodePoint(code, byte);
+        if (NextUtf8CodePoint(utf8, i, code) && code != 0) ByteOfCodePoint(code, byte);
         out += static_cast<char>(byte);
-        i += static_cast<std::size_t>(length);
     }
     return CalcString(std::move(out));
 }

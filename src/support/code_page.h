@@ -18,6 +18,10 @@ char32_t CodePointOfByte(unsigned char byte);
 // The byte of a code point; false (byte untouched) when the code page lacks it.
 bool ByteOfCodePoint(char32_t code, unsigned char& byte);
 
+// Decodes the character at utf8[i] and moves i past it. False (i moved one byte on) for a
+// byte that starts no valid UTF-8 sequence (cut, overlong, a surrogate). i < utf8.size().
+bool NextUtf8CodePoint(std::string_view utf8, std::size_t& i, char32_t& code);
+
 // UTF-8 to single-byte text. Characters the code page lacks, a NUL, and bytes that are no
 // valid UTF-8 (cut sequences, overlong forms, surrogates) each become one "?".
 CalcString Utf8ToCalcText(std::string_view utf8);

@@ -38,11 +38,11 @@ TEST(KeysTool, PrintsTheStatusRowTheTextRowsAndTheSoftKeys) {
     // menu, cancelled).
     const ToolRun run = RunKeys("btnMode2 btnDeg2Rad btnCancel code:182");
     EXPECT_EQ(run.status, 0) << run.out;
-    // Past the about screen: no banner; the angle field reads Deg.
+    // Past the about screen: no banner; RPN mode, the angle field reads Deg.
     EXPECT_EQ(run.out.find("Orvel Calculator (SE)"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("status: |    Deg|"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(" 0 |"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("keys: [] [] [] [] [] []"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("status: |RPN Deg|"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" 0 |1:"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("keys: [] [] [] [] [PASTE] [CLEAR]"), std::string::npos) << run.out;
 }
 
 TEST(KeysTool, ReadsWordsFromStandardInputAndWritesThePicture) {
@@ -74,6 +74,7 @@ TEST(KeysTool, RefusesWordsItCannotPress) {
     } cases[] = {
         {"btnNoSuchKey", "unknown action name \"btnNoSuchKey\""},
         {"key:x1", "key: takes a virtual-key number"},
+        {"key:ctrl+", "key: takes a virtual-key number"},
         {"'type:('", "no key of this skin types '('"},
         {"--skin /nonexistent", "Error reading INI file"},
         {"--frobnicate", "unknown option --frobnicate"},
@@ -83,6 +84,23 @@ TEST(KeysTool, RefusesWordsItCannotPress) {
         EXPECT_NE(run.status, 0) << c.arguments;
         EXPECT_NE(run.out.find(c.message), std::string::npos) << c.arguments << ": " << run.out;
     }
+}
+
+TEST(KeysTool, StartsInRpnAndSwitchesToAlgebraic) {
+    ToolRun run = RunKeys("btn4 btnEnter btn3 btnAdd");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find(" 0 |1:                                 7|"), std::string::npos)
+        << run.out;
+    // Ctrl+Z takes the addition back.
+    run = RunKeys("btn4 btnEnter btn3 btnAdd key:ctrl+90");
+    EXPECT_NE(run.out.find(" 1 |1:                                 4|"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(" 0 |3"), std::string::npos) << run.out;
+    run = RunKeys("code:184 type:1+2 btnEnter");
+    EXPECT_NE(run.out.find("status: |ALG Rad|"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" 1 |:1+2"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" 0 |                                   3|"), std::string::npos)
+        << run.out;
 }
 
 }  // namespace

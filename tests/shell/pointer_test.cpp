@@ -152,4 +152,21 @@ TEST_F(PointerTest, KeyIsIgnoredWhileTheMouseHoldsAButton) {
     EXPECT_TRUE(h.host.tones.empty());
 }
 
+TEST_F(PointerTest, CtrlKeysRunShortcutsAndPressNoButton) {
+    // Ctrl+Z is Undo at once (no pressed look); the key without Ctrl presses its button.
+    h.host.QueueKey('Z', kKeyControl);
+    h.host.QueueCall([&] {
+        EXPECT_EQ(h.app.PressedButton(), nullptr);
+        EXPECT_EQ(probe->left, std::vector<ActionCode>{ActionCodeOf("btnUndo")});
+    });
+    // Ctrl and Alt with any other key, and Ctrl+Alt+Z, do nothing at all.
+    h.host.QueueKey('C', kKeyControl);
+    h.host.QueueKey('Z', kKeyControl | kKeyAlt);
+    h.host.QueueKey('7', kKeyAlt);
+    h.host.QueueKey('7', kKeyShift);  // Shift alone keeps the key's button
+    h.Press("");
+    EXPECT_EQ(probe->left, std::vector<ActionCode>{ActionCodeOf("btnUndo")});
+    EXPECT_EQ(probe->Line().Text(), "7");
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "shell/key_script.h"
 #include "shell/lcd_report.h"
 #include "shell/scripted_host.h"
+#include "shell/standard_screens.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
         return loaded.exitCode;
     }
     app.Display().SetTextRecording(true);
+    InstallStandardScreens(app);
     app.Start(0, 0);
     // Past the about screen before the first press.
     host.QueueAdvance(kAboutMilliseconds);

@@ -1,0 +1,8 @@
+#pragma once
+// The long-lived screens every front end installs into CalcApplication after loading the
+// skin (their geometry comes from the LCD): the RPN and algebraic working modes. Start
+// then makes RPN current; the mode commands switch between them.
+
+class CalcApplication;
+
+void InstallStandardScreens(CalcApplication& app);
