@@ -170,7 +170,8 @@ TEST(AlgErrors, BoxShowsTheInterpreterMessageAndLeavesTheLine) {
     h.host.QueueCall([&] { lcd = h.Lcd(); });
     h.Press("btnF6");
     EXPECT_TRUE(ModeHarness::ShowsText(lcd, "*** ERROR ***"));
-    EXPECT_TRUE(ModeHarness::ShowsText(lcd, "Error code 13 at pos.2 in: ...+*2"));
+    EXPECT_TRUE(ModeHarness::ShowsText(lcd, "Error code 13 at pos.2 in:"));
+    EXPECT_TRUE(ModeHarness::ShowsText(lcd, "...+*2"));
     EXPECT_TRUE(ModeHarness::ShowsText(lcd, "Missing operand for [+]"));
     EXPECT_EQ(h.host.tones, std::vector<Tone>{kErrorTone});
     EXPECT_EQ(h.HistoryTexts(), (std::vector<std::string>{"5", "2+3"}));
