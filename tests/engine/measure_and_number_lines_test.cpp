@@ -1,0 +1,54 @@
+// Lines typed on the algebraic input line, with the result shown at the display precision:
+// measures and their units, numbers as they print, constants and primality. Each row names
+// the fault it catches.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+
+namespace {
+
+struct LineRow {
+    const char* line;
+    const char* shown;  // the result at the precision, or "error N at P [context]"
+    const char* fault;
+    int precision = 6;
+};
+
+// The line evaluated as the terminal calculator does: the stack and the printing share one
+// precision.
+std::string Shown(const char* line, int precision) {
+    Engine e;
+    e.stack.SetPrecision(precision);
+    if (e.interpreter.Parse(line) && e.interpreter.Calculate(false))
+        return e.interpreter.GetResult().Print(precision).str();
+    return "error " + std::to_string(e.interpreter.GetErrorCode()) + " at " +
+           std::to_string(e.interpreter.GetErrorPosition()) + " [" +
+           e.interpreter.GetErrorContext().str() + "]";
+}
+
+void ExpectLines(const std::vector<LineRow>& rows) {
+    for (const LineRow& row : rows) {
+        EXPECT_EQ(Shown(row.line, row.precision), row.shown)
+            << row.line << " at precision " << row.precision << ": " << row.fault;
+    }
+}
+
+TEST(PrimeLines, EveryIntAndEveryWholeDoubleIsJudgedExactly) {
+    ExpectLines({
+        {"IsPrime(2147483647)", "True", "2^31-1 typed (a DOUBLE) was past the table"},
+        {"IsPrime(#h7FFFFFFF)", "True", "the largest INT was past the table"},
+        {"IsPrime(65539)", "True", "the first prime past the table was refused"},
+        {"IsPrime(2147483629)", "True", "a prime near the top of the INT range"},
+        {"IsPrime(4294967291)", "True", "the largest 32-bit prime"},
+        {"IsPrime(4294967311)", "True", "a whole DOUBLE past 32 bits"},
+        {"IsPrime(2147483649)", "False", "2^31+1 = 3 * 715827883"},
+        {"IsPrime(4294049777)", "False", "65521 * 65537, a product of two large primes"},
+        {"IsPrime(3215031751)", "False", "a strong pseudoprime to the bases 2, 3, 5 and 7"},
+        {"IsPrime(#h80000000)", "False", "the most negative INT"},
+    });
+}
+
+}  // namespace
