@@ -51,4 +51,23 @@ TEST(PrimeLines, EveryIntAndEveryWholeDoubleIsJudgedExactly) {
     });
 }
 
+TEST(ConstantLines, TodaysValuesThatAgreeWithEachOther) {
+    ExpectLines({
+        {"h", "6.62607015E-34_J*s", "Planck's constant was the 1986 6.6260755E-34", 10},
+        {"NA", "6.02214076E23_1/mol", "Avogadro's number was 6.0221367E23", 10},
+        {"k", "1.380649E-23_J/\xB0K", "Boltzmann's constant was 1.380658E-23", 10},
+        {"q", "1.602176634E-19_C", "the elementary charge was 1.60217733E-19", 10},
+        {"eV", "1.602176634E-19_J", "the electron volt was 1.602176E-19", 10},
+        {"me", "9.1093837139E-31_kg", "the electron mass was 9.1093897E-31", 10},
+        {"mpme", "1836.152673426", "the mass ratio was 1836.152701", 10},
+        // Constants defined from others agree with them to the last digit shown.
+        {"NA*k/R", "1", "R out of step with NA and k", 12},
+        {"q*NA/F", "1", "F out of step with NA and e", 12},
+        {"q/me/qme", "1", "q/me out of step with q and me", 10},
+        {"mp/me/mpme", "1", "mp/me out of step with mp and me", 10},
+        {"R*StdT/StdP/Vm", "1", "Vm out of step with R, StdT and StdP", 12},
+        {"eV/q", "1_J/C", "the electron volt out of step with e", 12},
+    });
+}
+
 }  // namespace

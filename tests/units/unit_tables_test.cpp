@@ -162,7 +162,7 @@ TEST(UnitCategories, SixteenInConverterOrderAndUnknownIsQuestionMark) {
     for (std::size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(rows[i].id, order[i]);
     EXPECT_STREQ(CategoryName(1), "Length");
-    EXPECT_STREQ(CategoryName(14), "Amout of Substance");
+    EXPECT_STREQ(CategoryName(14), "Amount of Substance");
     EXPECT_STREQ(CategoryName(13), "Electric current");
     EXPECT_STREQ(CategoryName(0xFFFF), "?");
     EXPECT_STREQ(CategoryName(0), "?");
