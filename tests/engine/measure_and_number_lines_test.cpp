@@ -51,6 +51,23 @@ TEST(PrimeLines, EveryIntAndEveryWholeDoubleIsJudgedExactly) {
     });
 }
 
+TEST(UnitLines, FactorsAreTheirDefinitions) {
+    ExpectLines({
+        {"Conv(1_lb;1_kg)", "0.45359237_kg", "the pound was 0.45359231 kg", 10},
+        {"Conv(1_gal;1_l)", "3.785411784_l", "the US gallon was 3.784984752 l", 10},
+        {"Conv(1_qt;1_l)", "0.946352946_l", "the quart shared the gallon's error", 10},
+        {"Conv(1_galUK;1_l)", "4.54609_l", "the imperial gallon was 4.5456 l", 10},
+        {"Conv(1_cal;1_J)", "4.184_J", "the calorie was 4.19002 J", 10},
+        {"Conv(1_eV;1_J)", "1.602176634E-19_J", "the electron volt was 1.60206E-19 J", 10},
+        {"Conv(1_Btu;1_J)", "1055.05585262_J", "the Btu was 1055.87 J", 10},
+        {"Conv(1_oz;1_g)", "28.349523125_g", "the ounce was 28.3495 g", 10},
+        {"Conv(1_hp;1_W)", "745.6998715823_W", "the horsepower was the electric 746 W", 10},
+        {"Conv(1_mmHg;1_Pa)", "133.322387415_Pa", "the mmHg was the torr", 10},
+        {"Conv(1_au;1_m)", "1.495978707E11_m", "the astronomical unit was 1.4959855E11 m", 10},
+        {"Conv(1_Fdy;1_C)", "96485.33212331_C", "the faraday was 96487 C", 10},
+    });
+}
+
 TEST(ConstantLines, TodaysValuesThatAgreeWithEachOther) {
     ExpectLines({
         {"h", "6.62607015E-34_J*s", "Planck's constant was the 1986 6.6260755E-34", 10},
