@@ -68,6 +68,23 @@ TEST(UnitLines, FactorsAreTheirDefinitions) {
     });
 }
 
+TEST(UnitLines, KelvinAndDegreesWithoutADegreeSign) {
+    ExpectLines({
+        {"300_K", "300_\xB0K", "K was dropped, leaving the plain number 300"},
+        {"300_degK", "300_\xB0K", "degK was dropped"},
+        {"Conv(25_degC;1_degF)",
+         "77_\xB0"
+         "F",
+         "degC and degF were dropped"},
+        {"Conv(212_degF;1_degC)",
+         "100_\xB0"
+         "C",
+         "degF to Celsius"},
+        {"Conv(0_degC;1_K)", "273.15_\xB0K", "Celsius to kelvin typed as K"},
+        {"k*1_K", "1.380649E-23_J", "J/K times K did not cancel the kelvin", 10},
+    });
+}
+
 TEST(ConstantLines, TodaysValuesThatAgreeWithEachOther) {
     ExpectLines({
         {"h", "6.62607015E-34_J*s", "Planck's constant was the 1986 6.6260755E-34", 10},

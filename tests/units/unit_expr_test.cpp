@@ -35,7 +35,7 @@ const ParseRow kParseRows[] = {
     // Unknown symbols (and the numerator "1") are skipped.
     {"kg*foo", "kg", {{209, 1}}, {0, 1, 0, 0, 0, 0, 0, 0}},
     {"foo/qux", "", {}, {}},
-    {"K", "", {}, {}},
+    {"k", "", {}, {}},
     {"1", "", {}, {}},
     {"", "", {}, {}},
     {"m**s", "m*s", {{109, 1}, {301, 1}}, {1, 0, 1, 0, 0, 0, 0, 0}},
@@ -61,6 +61,15 @@ const ParseRow kParseRows[] = {
      "\xB0"
      "C",
      {{702, 1}},
+     {0, 0, 0, 0, 1, 0, 0, 0}},
+    // Aliases read as their units and print with the table's symbols.
+    {"K", "\xB0K", {{701, 1}}, {0, 0, 0, 0, 1, 0, 0, 0}},
+    {"J/mol*K", "J/mol*\xB0K", {{1101, 1}, {801, -1}, {701, -1}}, {2, 1, -2, 0, -1, -1, 0, 0}},
+    {"degK*degC/degF",
+     "\xB0K*\xB0"
+     "C/\xB0"
+     "F",
+     {{701, 1}, {702, 1}, {703, -1}},
      {0, 0, 0, 0, 1, 0, 0, 0}},
     // Powers beyond the limit are refused factor by factor.
     {"m^9999", "m^9999", {{109, 9999}}, {9999, 0, 0, 0, 0, 0, 0, 0}},

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "units/temperature_scales.h"
@@ -29,12 +30,39 @@ TEST(UnitSymbols, HasEveryRowWithUniqueCodesAndSymbols) {
         EXPECT_EQ(FindUnitSymbol(row.symbol), &row);
         EXPECT_EQ(FindUnitCode(row.code), &row);
     }
-    EXPECT_EQ(FindUnitSymbol("K"), nullptr);
+    EXPECT_EQ(FindUnitSymbol("k"), nullptr);
+    EXPECT_EQ(FindUnitSymbol("deg"), nullptr);
     EXPECT_EQ(FindUnitSymbol(""), nullptr);
     EXPECT_EQ(FindUnitSymbol("kg "), nullptr);
     EXPECT_EQ(FindUnitCode(9999), nullptr);
     EXPECT_EQ(FindUnitCode(-1), nullptr);
     EXPECT_EQ(FindUnitCode(100000), nullptr);
+}
+
+// Kelvin and the degree scales as keyboards without a degree sign write them; the symbol
+// printed stays the table's.
+TEST(UnitSymbols, AliasesReadAsTheirUnits) {
+    const struct {
+        const char* alias;
+        int32_t code;
+    } rows[] = {{"K", 701}, {"degK", 701}, {"degC", 702}, {"degF", 703}};
+    for (const auto& row : rows) {
+        const UnitSymbol* symbol = FindUnitSymbol(row.alias);
+        ASSERT_NE(symbol, nullptr) << row.alias;
+        EXPECT_EQ(symbol->code, row.code) << row.alias;
+    }
+    // No alias may take the place of another unit's symbol.
+    std::set<std::string> symbols;
+    for (const UnitSymbol& row : UnitSymbols())
+        symbols.insert(row.symbol);
+    for (const UnitSymbol& row : UnitSymbols()) {
+        std::istringstream aliases(row.aliases ? row.aliases : "");
+        std::string alias;
+        while (aliases >> alias) {
+            EXPECT_EQ(symbols.count(alias), 0u) << alias;
+            EXPECT_EQ(FindUnitSymbol(alias), &row) << alias;
+        }
+    }
 }
 
 TEST(UnitSymbols, SpotRowsMatch) {
