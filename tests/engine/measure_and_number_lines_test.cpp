@@ -51,6 +51,35 @@ TEST(PrimeLines, EveryIntAndEveryWholeDoubleIsJudgedExactly) {
     });
 }
 
+TEST(UnitLines, AMeasureEndsWhereItsUnitEnds) {
+    ExpectLines({
+        {"2_m*3_s", "6_m*s", "2_m*3 was read as one measure, leaving 1_s on top"},
+        {"3_m*4", "12_m", "3_m*4 was one measure of unit m (the 4 dropped): 3_m"},
+        {"5_km/h*2", "10_km/h", "the factor 2 was read into the unit: 5_km/h"},
+        {"10_km/(2_h)", "5_km/h", "the / was read into the unit, leaving 2_h on top"},
+        {"6_m/2_s", "3_m/s", "6_m/2 was one measure, leaving 1_s on top"},
+        {"1_km/h/2", "0.5_km/h", "the divisor 2 was read into the unit"},
+        {"2_m^2*3", "6_m^2", "the power stays in the unit, the factor after it does not"},
+        {"9.81_m*s^-2", "9.81_m/s^2", "a negative power belongs to the unit"},
+        {"5_1/s*2", "10_1/s", "the 1 of 1/s belongs to the unit"},
+        {"1.5E3_m*2", "3E3_m", "a measure in exponent form ends at its unit too"},
+        {"2_m*3_s/4_kg", "1.5_m*s/kg", "three measures in one line"},
+    });
+}
+
+// Unknown symbols on the input line are errors at the symbol; stored texts keep reading
+// them leniently (the measure readers are tested with the values).
+TEST(UnitLines, AnUnknownUnitIsAnErrorAtItsPosition) {
+    ExpectLines({
+        {"5_foo", "error 12 at 3 [foo]", "foo was dropped, leaving the plain number 5"},
+        {"3_kg*foo/s", "error 12 at 6 [foo]", "foo was dropped: 3_kg/s"},
+        {"1+2_m/qux", "error 12 at 7 [qux]", "an unknown symbol in the denominator"},
+        {"x*5_Km", "error 12 at 5 [Km]", "unit symbols match exactly: Km is no unit"},
+        {"1+5_", "error 12 at 5 []", "a measure without unit read as the number 5"},
+        {"Conv(1_m;1_furlong)", "error 12 at 12 [furlong]", "furlong was dropped, a plain 1"},
+    });
+}
+
 TEST(UnitLines, FactorsAreTheirDefinitions) {
     ExpectLines({
         {"Conv(1_lb;1_kg)", "0.45359237_kg", "the pound was 0.45359231 kg", 10},

@@ -92,6 +92,39 @@ TEST(UnitExprParse, Rows) {
     }
 }
 
+// The first unknown symbol, split as Parse splits the text, by its place in the text.
+TEST(UnitExprParse, FindsTheFirstUnknownSymbol) {
+    const struct {
+        const char* text;
+        bool found;
+        std::size_t offset;
+        std::size_t length;
+    } rows[] = {
+        {"kg*m^2/A*s^3", false, 0, 0},
+        {"1/s", false, 0, 0},  // the numerator 1 is no symbol
+        {"/s", false, 0, 0},   // nor is an empty numerator
+        {"J/K", false, 0, 0},  // aliases are known
+        {"foo", true, 0, 3},
+        {"kg*foo/s", true, 3, 3},
+        {"m/s*bar^2*qux", true, 10, 3},  // bar is the pressure unit
+        {"m/sec*qux", true, 2, 3},       // the first unknown only
+        {"Km^2", true, 0, 2},
+        {"1", true, 0, 1},  // a 1 without a denominator is no unit
+        {"", true, 0, 0},
+        {"m*", true, 2, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        std::size_t offset = 99;
+        std::size_t length = 99;
+        EXPECT_EQ(unitexpr::FindUnknownSymbol(row.text, offset, length), row.found);
+        if (row.found) {
+            EXPECT_EQ(offset, row.offset);
+            EXPECT_EQ(length, row.length);
+        }
+    }
+}
+
 TEST(UnitExprText, PrintsPositivePowersFirstThenTheDenominator) {
     struct Row {
         std::vector<UnitTerm> terms;
