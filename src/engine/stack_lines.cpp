@@ -15,7 +15,7 @@ bool AStack::ProcessLine(const CalcString& text, bool exactCase) {
         }
         atom value = ValueFromText(word);
         if (value.IsNull()) return false;
-        Push(std::move(value));
+        PushTyped(std::move(value));
     }
     return true;
 }

@@ -60,10 +60,10 @@ TEST(UnitLines, AMeasureEndsWhereItsUnitEnds) {
         {"6_m/2_s", "3_m/s", "6_m/2 was one measure, leaving 1_s on top"},
         {"1_km/h/2", "0.5_km/h", "the divisor 2 was read into the unit"},
         {"2_m^2*3", "6_m^2", "the power stays in the unit, the factor after it does not"},
-        {"9.81_m*s^-2", "9.81_m/s^2", "a negative power belongs to the unit"},
+        {"9.81_m*s^-2", "9.81_m/s^2", "the power's minus ended the unit: (-): NULL result!"},
         {"5_1/s*2", "10_1/s", "the 1 of 1/s belongs to the unit"},
         {"1.5E3_m*2", "3E3_m", "a measure in exponent form ends at its unit too"},
-        {"2_m*3_s/4_kg", "1.5_m*s/kg", "three measures in one line"},
+        {"2_m*3_s/4_kg", "1.5_m*s/kg", "three measures in one line showed 1_kg"},
     });
 }
 
@@ -73,10 +73,11 @@ TEST(UnitLines, AnUnknownUnitIsAnErrorAtItsPosition) {
     ExpectLines({
         {"5_foo", "error 12 at 3 [foo]", "foo was dropped, leaving the plain number 5"},
         {"3_kg*foo/s", "error 12 at 6 [foo]", "foo was dropped: 3_kg/s"},
-        {"1+2_m/qux", "error 12 at 7 [qux]", "an unknown symbol in the denominator"},
-        {"x*5_Km", "error 12 at 5 [Km]", "unit symbols match exactly: Km is no unit"},
-        {"1+5_", "error 12 at 5 []", "a measure without unit read as the number 5"},
-        {"Conv(1_m;1_furlong)", "error 12 at 12 [furlong]", "furlong was dropped, a plain 1"},
+        {"1+2_m/qux", "error 12 at 7 [qux]", "qux was dropped and the + was blamed"},
+        {"x*5_Km", "error 12 at 5 [Km]", "Km (no unit: symbols match exactly) blamed the *"},
+        {"1+5_", "error 12 at 5 []", "a measure without unit blamed the +"},
+        {"Conv(1_m;1_furlong)", "error 12 at 12 [furlong]",
+         "Conv was blamed: Inconsistent arguments"},
     });
 }
 
@@ -110,7 +111,49 @@ TEST(UnitLines, KelvinAndDegreesWithoutADegreeSign) {
          "C",
          "degF to Celsius"},
         {"Conv(0_degC;1_K)", "273.15_\xB0K", "Celsius to kelvin typed as K"},
-        {"k*1_K", "1.380649E-23_J", "J/K times K did not cancel the kelvin", 10},
+        {"k*1_K", "1.380649E-23_J", "K was dropped: the kelvin did not cancel", 10},
+    });
+}
+
+TEST(NumberLines, PrintFromTheDecimalTheNumberStandsFor) {
+    ExpectLines({
+        {"1E23", "1E23", "the binary value showed: 9.999999999999998E22", 15},
+        {"1E-20", "1E-20", "the binary value showed: 9.999999999999998E-21", 15},
+        {"1E23*1", "1E23", "a function result in exponent form had the same fault", 15},
+        {"1234.1", "1234.1", "plain form showed 1234.099999999999909", 15},
+        {"123456.7", "123456.7", "plain form showed 123456.69999999999709", 15},
+        {"2/3", "0.666666666666667", "the last place still rounds", 15},
+        {"0.1+0.2", "0.3", "the sum rounds at the precision", 15},
+    });
+}
+
+TEST(NumberLines, ATypedNumberOutsideThePrecisionShowsInExponentForm) {
+    ExpectLines({
+        {"1e-20", "1E-20", "a typed 1e-20 showed 0"},
+        {"0.00000001", "1E-8", "a typed 0.00000001 showed 0"},
+        {"12345678", "1.234568E7", "a typed number beyond the precision stayed plain"},
+        {"1e-5", "0.00001", "a number the precision shows stays plain", 5},
+        {"0.000001", "1E-6", "typed, it showed 0.000001 while 0.001*0.001 showed 1E-6"},
+        {"2E6", "2E6", "typed, it showed 2000000 while 2000*1000 showed 2E6"},
+        {"1e3", "1000", "typed exponent form inside the range stays plain"},
+        {"0.00000001_m", "1E-8_m", "a typed measure showed 0_m"},
+    });
+}
+
+// The same on an RPN line: 0.00000001 showed 0 and 12345678 stayed plain.
+TEST(NumberLines, RpnWordsOutsideThePrecisionShowInExponentForm) {
+    Engine e;
+    ASSERT_TRUE(e.stack.ProcessLine("0.00000001 12345678 0.5 1e-20", false));
+    EXPECT_EQ(e.StackText(), "1E-8 1.234568E7 0.5 1E-20");
+}
+
+TEST(NumberLines, AMeasureWhoseUnitCancelsIsAPlainNumber) {
+    ExpectLines({
+        {"(1_m)/(1_ft)+1", "4.28084", "the unitless measure could not be added to a number"},
+        {"Sin((1_m)/(1_m))", "0.841471", "Sin refused the unitless measure"},
+        {"Sqrt((2_m)*(8_m)/(1_m^2))", "4", "Sqrt refused the unitless measure"},
+        {"2_m/4_m", "0.5", "the same unit cancels too"},
+        {"(2E3_m)/(4_m)", "5E2", "the plain number must keep the measure's exponent form"},
     });
 }
 
