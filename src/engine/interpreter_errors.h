@@ -1,5 +1,5 @@
 #pragma once
-// The interpreter's error codes: 1-5 and 12 come from the tokenizer, 6-9 from evaluation,
+// The interpreter's error codes: 1-5 and 17 come from the tokenizer, 6-9 from evaluation,
 // and 10-11 from the limits that keep hostile input from exhausting the call stack or memory.
 
 #include <cstdint>
@@ -17,7 +17,7 @@ enum InterpreterError : int32_t {
     kErrorUnknownVariable = 9,  // a Variable token without a list or a stored name
     kErrorNestingTooDeep = 10,  // brackets nested deeper than kMaxBracketDepth
     kErrorLineTooLong = 11,     // an input longer than kMaxInputLength
-    kErrorUnknownUnit = 12,     // a measure's unit symbol the unit table does not know
+    kErrorUnknownUnit = 17,     // a measure's unit symbol the unit table does not know
 };
 
 // Limits a person never meets; beyond them the line fails with an ordinary error.

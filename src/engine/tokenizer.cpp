@@ -120,8 +120,7 @@ public:
             Fail(kErrorBadNumber, length + 1, '\0');
             return Failed();
         }
-        if (state_ == State::kMeasure && !UnitKnown()) return Failed();
-        if (state_ != State::kNone) End();
+        if (state_ != State::kNone && Ended() == Step::kFailed) return Failed();
         Trace("Expression tree is OK!");
         return true;
     }
@@ -272,8 +271,7 @@ private:
                 if (c == '_') return ToMeasure(c);
                 return Ended();
             case State::kMeasure:
-                if (MeasureGoesOn(c, pos)) return Append(c);
-                return UnitKnown() ? Ended() : Step::kFailed;
+                return MeasureGoesOn(c, pos) ? Append(c) : Ended();
             case State::kSymbol:
                 if (IsLetter(c) || IsDigit(c) || c == '$') return Append(c);
                 if (options_.freeSymbols && !StartsToken(c)) return Append(c);
@@ -295,7 +293,9 @@ private:
         return Step::kConsumed;
     }
 
+    // Ends the token being read; a measure whose unit names an unknown symbol fails.
     Step Ended() {
+        if (state_ == State::kMeasure && !UnitKnown()) return Step::kFailed;
         End();
         return Step::kEnded;
     }

@@ -71,12 +71,12 @@ TEST(UnitLines, AMeasureEndsWhereItsUnitEnds) {
 // them leniently (the measure readers are tested with the values).
 TEST(UnitLines, AnUnknownUnitIsAnErrorAtItsPosition) {
     ExpectLines({
-        {"5_foo", "error 12 at 3 [foo]", "foo was dropped, leaving the plain number 5"},
-        {"3_kg*foo/s", "error 12 at 6 [foo]", "foo was dropped: 3_kg/s"},
-        {"1+2_m/qux", "error 12 at 7 [qux]", "qux was dropped and the + was blamed"},
-        {"x*5_Km", "error 12 at 5 [Km]", "Km (no unit: symbols match exactly) blamed the *"},
-        {"1+5_", "error 12 at 5 []", "a measure without unit blamed the +"},
-        {"Conv(1_m;1_furlong)", "error 12 at 12 [furlong]",
+        {"5_foo", "error 17 at 3 [foo]", "foo was dropped, leaving the plain number 5"},
+        {"3_kg*foo/s", "error 17 at 6 [foo]", "foo was dropped: 3_kg/s"},
+        {"1+2_m/qux", "error 17 at 7 [qux]", "qux was dropped and the + was blamed"},
+        {"x*5_Km", "error 17 at 5 [Km]", "Km (no unit: symbols match exactly) blamed the *"},
+        {"1+5_", "error 17 at 5 []", "a measure without unit blamed the +"},
+        {"Conv(1_m;1_furlong)", "error 17 at 12 [furlong]",
          "Conv was blamed: Inconsistent arguments"},
     });
 }
