@@ -34,10 +34,6 @@ void AStack::Push(atom&& value) {
     cells_.push_back(std::move(value));
 }
 
-void AStack::PushTyped(atom value) {
-    Push(WithExponentForm(std::move(value)));
-}
-
 atom AStack::Pop() {
     if (cells_.empty()) return atom();
     atom top = std::move(cells_.back());
