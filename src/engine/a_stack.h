@@ -51,10 +51,10 @@ public:
     // Stores a copy on top; on a full stack the deepest cell makes room.
     void Push(const atom& value);
     void Push(atom&& value);
-    // The value in exponent form when it is a number too small or too large for the display
-    // precision, as every function result and every typed number is shown (1e-20 shows
-    // 1E-20, not 0); any other value as it is.
-    atom WithExponentForm(atom value) const;
+    // A number as typed on a line: in exponent form when it is too small or too large for
+    // the display precision, as a function result is (1e-20 shows 1E-20, not 0); any other
+    // value as it is.
+    atom TypedValue(atom value) const;
     // Removes and returns the top cell; the empty cell when the stack is empty.
     atom Pop();
     // A copy of the cell at depth; the empty cell for an empty stack or a depth outside it.
@@ -112,6 +112,8 @@ private:
     void SetError(int32_t code, const char* name);
     // Index into cells_ of a depth, or -1 when the depth lies outside the stack.
     int IndexOf(int depth) const;
+    // Pushes the post-processed result of a function.
+    atom WithExponentForm(atom result) const;
 
     std::deque<atom> cells_;  // front is the deepest cell
     Interpreter* interpreter_ = nullptr;

@@ -100,7 +100,7 @@ void Interpreter::PushNumber(const pnode& node) {
             Trace("Pushing Double Try=[" + node.Name() + "]; Get=[" + Printed(value) + "]...");
         }
     }
-    stack_->Push(stack_->WithExponentForm(std::move(value)));
+    stack_->Push(stack_->TypedValue(std::move(value)));
 }
 
 bool Interpreter::Act(const pnode& node) {

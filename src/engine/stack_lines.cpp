@@ -15,7 +15,7 @@ bool AStack::ProcessLine(const CalcString& text, bool exactCase) {
         }
         atom value = ValueFromText(word);
         if (value.IsNull()) return false;
-        Push(WithExponentForm(std::move(value)));
+        Push(TypedValue(std::move(value)));
     }
     return true;
 }
