@@ -36,6 +36,10 @@ void AStack::Push(atom&& value) {
     cells_.push_back(std::move(value));
 }
 
+atom AStack::TypedValue(atom value) const {
+    return WithExponentForm(std::move(value));
+}
+
 atom AStack::Pop() {
     if (cells_.empty()) return atom();
     atom top = std::move(cells_.back());

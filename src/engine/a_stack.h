@@ -50,6 +50,10 @@ public:
     // Stores a copy on top; on a full stack the deepest cell makes room.
     void Push(const atom& value);
     void Push(atom&& value);
+    // A number as typed on a line: in exponent form when it is too small or too large for
+    // the display precision, as a function result is (1e-20 shows 1E-20, not 0); any other
+    // value as it is.
+    atom TypedValue(atom value) const;
     // Removes and returns the top cell; the empty cell when the stack is empty.
     atom Pop();
     // A copy of the cell at depth; the empty cell for an empty stack or a depth outside it.

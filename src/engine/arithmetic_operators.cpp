@@ -26,7 +26,11 @@ bool ComplexWithScalar(const atom& a, const atom& b) {
     return IsNumericScalar(a) && IsNumericScalar(b);
 }
 
+// A measure whose unit has cancelled ((1_m)/(1_ft), NA*k/R) is a plain number: it prints
+// as one, and every function then takes it as one.
 atom Measured(measure m) {
+    if (m.Unit().IsEmpty())
+        return atom(m.Value(), m.ExponentForm() ? atom::FORMAT_EXP : atom::FORMAT_DEC);
     return atom(std::move(m), atom::FORMAT_DEC);
 }
 

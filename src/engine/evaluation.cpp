@@ -127,7 +127,7 @@ bool Interpreter::PushNumber(const pnode& node) {
             Trace("Pushing Double Try=[" + node.Name() + "]; Get=[" + Printed(value) + "]...");
         }
     }
-    Push(std::move(value));
+    Push(stack_->TypedValue(std::move(value)));
     return true;
 }
 

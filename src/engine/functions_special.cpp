@@ -63,8 +63,8 @@ atom ComputeIsPrime(FunctionCall& call) {
     if (!arg.IsDouble()) return atom();
     const double x = arg.ToDouble();
     if (std::trunc(x) != x) return atom();  // a fraction (or NaN) has no primality
-    // Whole numbers beyond the table, of either sign, are not prime; the clamp keeps the
-    // conversion defined for huge values.
-    if (x < -1.0 || x > static_cast<double>(kPrimeTableLimit)) return atom(false);
+    // From 2^53 up every double is even; the bound also keeps the conversion defined.
+    constexpr double kTwoTo53 = 9007199254740992.0;
+    if (x < 2.0 || x >= kTwoTo53) return atom(false);
     return atom(IsPrimeNumber(static_cast<int64_t>(x)));
 }

@@ -25,6 +25,7 @@ constexpr ErrorMeaning kMeanings[] = {
     {kErrorVectorElement, "Vector elements must be numbers, or vectors of one size", false},
     {kErrorNoValue, "The line gives no value", false},
     {kErrorNumberOutOfRange, "Number out of range", true},
+    {kErrorUnknownUnit, "Unknown unit", true},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The interpreter's error codes: 1-5 and 12 come from reading the line, 6-9 and 13-16
+// The interpreter's error codes: 1-5, 12 and 17 come from reading the line, 6-9 and 13-16
 // from evaluation, and 10-11 from the limits that keep hostile input from exhausting the
 // call stack or memory. Each code has a meaning a person can read (InterpreterErrorMeaning).
 
@@ -25,9 +25,10 @@ enum InterpreterError : int32_t {
     kErrorVectorElement = 14,     // a vector bracket holding something other than numbers
     kErrorNoValue = 15,           // a line that leaves no value of its own
     kErrorNumberOutOfRange = 16,  // a number too large for a double (1E999)
+    kErrorUnknownUnit = 17,       // a measure's unit symbol the unit table does not know
 };
 
-inline constexpr int32_t kHighestInterpreterError = kErrorNumberOutOfRange;
+inline constexpr int32_t kHighestInterpreterError = kErrorUnknownUnit;
 
 // Limits a person never meets; beyond them the line fails with an ordinary error.
 inline constexpr int kMaxBracketDepth = 256;

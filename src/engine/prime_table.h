@@ -1,7 +1,10 @@
 #pragma once
-// Primality of small numbers by a bitmap of the odd numbers up to 65537: bit ((n >> 1) & 7)
-// of byte (n >> 4) is set exactly when the odd number n is prime. The bitmap is sieved
-// from the definition of a prime when the program is compiled.
+// Primality. Numbers up to 65537 are looked up in a bitmap of the odd numbers: bit
+// ((n >> 1) & 7) of byte (n >> 4) is set exactly when the odd number n is prime; the bitmap
+// is sieved from the definition of a prime when the program is compiled. Larger numbers
+// are tested by trial division by the bitmap's primes while that is complete (below
+// 65537^2, so the whole 32-bit range), and beyond that by a Miller-Rabin test whose fixed
+// bases make it exact for every 64-bit number.
 
 #include <array>
 #include <cstdint>
@@ -12,6 +15,5 @@ inline constexpr std::size_t kPrimeTableBytes = (kPrimeTableLimit >> 4) + 1;  //
 // The bitmap itself.
 const std::array<uint8_t, kPrimeTableBytes>& PrimeBitmap();
 
-// 2 is prime; numbers below 2, even numbers and numbers above 65537 are not; any other
-// number is looked up in the bitmap.
+// True exactly when n is prime; numbers below 2 are not.
 bool IsPrimeNumber(int64_t n);

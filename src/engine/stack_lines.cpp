@@ -18,6 +18,6 @@ bool AStack::ProcessWord(const CalcString& word, bool exactCase) {
     if (index >= 0) return Function(FunctionTable()[static_cast<std::size_t>(index)].code);
     atom value = FiniteValueFromText(word);
     if (value.IsNull()) return false;
-    Push(std::move(value));
+    Push(TypedValue(std::move(value)));
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/interpreter_errors.h"
 #include "engine/token_kind.h"
+#include "units/unit_expr.h"
 
 namespace {
 
@@ -307,12 +308,7 @@ private:
                 if (c == '_') return ToMeasure(c);
                 return Ended();
             case State::kMeasure:
-                // The degree sign belongs to the temperature units (25_\xB0C).
-                if (IsLetter(c) || IsDigit(c) || c == '/' || c == '^' || c == '*' ||
-                    c == kDegreeSign) {
-                    return Append(c);
-                }
-                return Ended();
+                return MeasureGoesOn(c, pos) ? Append(c) : Ended();
             case State::kSymbol:
                 if (IsLetter(c) || IsDigit(c) || c == '$') return Append(c);
                 if (options_.freeSymbols && !StartsToken(c)) return Append(c);
@@ -340,9 +336,49 @@ private:
         return Step::kConsumed;
     }
 
+    // Ends the token being read; a measure whose unit names an unknown symbol fails.
     Step Ended() {
+        if (state_ == State::kMeasure && !UnitKnown()) return Step::kFailed;
         End();
         return Step::kEnded;
+    }
+
+    // A measure ends where its unit ends, so that 2_m*3_s and 5_km/h*2 are operations on
+    // measures: "*" and "/" go on only to a unit symbol, digits only in a power ("s^-2")
+    // or as the 1 of "1/s". The degree sign is a letter of the temperature units (25_\xB0C).
+    bool MeasureGoesOn(char c, int pos) const {
+        auto isUnitLetter = [](char x) { return IsLetter(x) || x == kDegreeSign; };
+        const char before = input_.At(pos - 1);
+        const char after = input_.At(pos + 1);
+        switch (c) {
+            case '*':
+            case '/':
+                return isUnitLetter(after);
+            case '^':
+                return IsDigit(after) || (after == '-' && IsDigit(input_.At(pos + 2)));
+            case '-':
+                return before == '^';  // the digit after it was checked at the "^"
+            default:
+                break;
+        }
+        if (isUnitLetter(c)) return !IsDigit(before);  // m^2s is m^2 and then s
+        if (!IsDigit(c)) return false;
+        if (before == '^' || before == '-' || IsDigit(before)) return true;
+        return c == '1' && before == '_' && after == '/';
+    }
+
+    // False, with the error set at the symbol, when the unit of the measure being read
+    // names a symbol the unit table does not know.
+    bool UnitKnown() {
+        const std::string_view text = text_.view();
+        const std::size_t underscore = text.find('_');
+        std::size_t offset = 0;
+        std::size_t length = 0;
+        if (!unitexpr::FindUnknownSymbol(text.substr(underscore + 1), offset, length)) return true;
+        error_.code = kErrorUnknownUnit;
+        error_.position = start_ + static_cast<int>(underscore + 1 + offset);
+        error_.context = CalcString(text.substr(underscore + 1 + offset, length));
+        return false;
     }
 
     Step ToMeasure(char c) {

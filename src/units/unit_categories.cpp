@@ -20,7 +20,7 @@ constexpr UnitCategory kUnitCategories[] = {
     {11, "Pressure"},
     {12, "Temperature"},
     {13, "Electric current"},
-    {14, "Amout of Substance"},
+    {14, "Amount of Substance"},
     {15, "Luminous"},
     {16, "Radiation"},
 };

@@ -39,12 +39,16 @@ Exponent ReadPower(std::string_view text, int32_t& value) {
     return Exponent::kValue;
 }
 
+// The symbol of a factor ("m" of " m^2"), as a view into the factor.
+std::string_view FactorSymbol(std::string_view factor) {
+    return TrimSpaces(TrimSpaces(factor).substr(0, TrimSpaces(factor).find('^')));
+}
+
 // Adds one factor ("m", "s^2") of a numerator (sign +1) or denominator (sign -1).
 void AddFactor(unitexpr& unit, std::string_view factor, int32_t sign) {
     factor = TrimSpaces(factor);
     const std::size_t caret = factor.find('^');
-    const std::string_view symbolText = TrimSpaces(factor.substr(0, caret));
-    const UnitSymbol* symbol = FindUnitSymbol(symbolText);
+    const UnitSymbol* symbol = FindUnitSymbol(FactorSymbol(factor));
     if (!symbol) return;  // unknown symbols (and the numerator "1") are skipped
     int32_t power = 1;
     if (caret != std::string_view::npos) {
@@ -62,14 +66,22 @@ void AddFactor(unitexpr& unit, std::string_view factor, int32_t sign) {
     unit.AddTerm(symbol->code, sign * power);
 }
 
-// Splits text at any of the separators and adds each piece as a factor.
-void AddFactors(unitexpr& unit, std::string_view text, std::string_view separators, int32_t sign) {
-    while (true) {
-        const std::size_t cut = text.find_first_of(separators);
-        AddFactor(unit, text.substr(0, cut), sign);
-        if (cut == std::string_view::npos) return;
-        text.remove_prefix(cut + 1);
-    }
+// Calls visit(factor, sign) for every factor of unit text, each a view into text: the
+// numerator's (before the first "/", split at "*") with sign +1, then the denominator's
+// (split at "*" and "/") with sign -1. Stops early when visit returns false.
+template <class Visit>
+void ForEachFactor(std::string_view text, Visit visit) {
+    const std::size_t slash = text.find('/');
+    auto pieces = [&](std::string_view part, std::string_view separators, int32_t sign) {
+        while (true) {
+            const std::size_t cut = part.find_first_of(separators);
+            if (!visit(part.substr(0, cut), sign)) return false;
+            if (cut == std::string_view::npos) return true;
+            part.remove_prefix(cut + 1);
+        }
+    };
+    if (!pieces(text.substr(0, slash), "*", +1)) return;
+    if (slash != std::string_view::npos) pieces(text.substr(slash + 1), "*/", -1);
 }
 
 void AppendTerm(CalcString& text, const UnitSymbol& symbol, int32_t power) {
@@ -84,10 +96,34 @@ void AppendTerm(CalcString& text, const UnitSymbol& symbol, int32_t power) {
 
 unitexpr unitexpr::Parse(std::string_view text) {
     unitexpr unit;
-    const std::size_t slash = text.find('/');
-    AddFactors(unit, text.substr(0, slash), "*", +1);
-    if (slash != std::string_view::npos) AddFactors(unit, text.substr(slash + 1), "*/", -1);
+    ForEachFactor(text, [&unit](std::string_view factor, int32_t sign) {
+        AddFactor(unit, factor, sign);
+        return true;
+    });
     return unit;
+}
+
+bool unitexpr::FindUnknownSymbol(std::string_view text, std::size_t& offset, std::size_t& length) {
+    if (TrimSpaces(text).empty()) {
+        offset = 0;
+        length = 0;
+        return true;
+    }
+    const bool hasDenominator = text.find('/') != std::string_view::npos;
+    bool found = false;
+    ForEachFactor(text, [&](std::string_view factor, int32_t sign) {
+        const std::string_view symbol = FactorSymbol(factor);
+        const bool numeratorOne =
+            sign > 0 && hasDenominator && (symbol == "1" || TrimSpaces(factor).empty());
+        if (numeratorOne || FindUnitSymbol(symbol)) return true;
+        // Views into text: the symbol's place is its distance from the start.
+        offset = static_cast<std::size_t>((symbol.empty() ? factor.data() : symbol.data()) -
+                                          text.data());
+        length = symbol.size();
+        found = true;
+        return false;
+    });
+    return found;
 }
 
 bool unitexpr::AddTerm(int32_t code, int32_t power) {

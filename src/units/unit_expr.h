@@ -6,6 +6,7 @@
 // +-kMaxUnitPower, every code is in the unit symbol table, and the dimension vector equals
 // the sum of power x symbol dimension over the terms.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,12 @@ public:
     // malformed exponent counts as 1). Unknown symbols, the numerator "1", and factors that
     // would push a power beyond kMaxUnitPower are skipped. Never fails.
     static unitexpr Parse(std::string_view text);
+
+    // The first factor of unit text, split as Parse splits it, whose symbol is neither in
+    // the unit table nor an alias of one: its offset and length in text. The numerator "1"
+    // (also left empty, as in "/s") is no symbol and passes; an empty text is one empty,
+    // unknown symbol at offset 0. False when every symbol is known.
+    static bool FindUnknownSymbol(std::string_view text, std::size_t& offset, std::size_t& length);
 
     // Adds code^power: merges with a term of the same code (removing it when the power
     // becomes 0) or appends a new term. False, and nothing changed, when the code is

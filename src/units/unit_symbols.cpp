@@ -6,7 +6,7 @@
 
 namespace {
 
-// Code, dimension (m kg s A K mol cd sr), symbol.
+// Code, dimension (m kg s A K mol cd sr), symbol, aliases.
 // clang-format off
 constexpr UnitSymbol kUnitSymbols[] = {
     { 101, { 1,  0,  0,  0,  0,  0,  0,  0}, "ang"},
@@ -76,9 +76,9 @@ constexpr UnitSymbol kUnitSymbols[] = {
     { 520, { 3,  0,  0,  0,  0,  0,  0,  0}, "pk"},
     { 521, { 3,  0,  0,  0,  0,  0,  0,  0}, "pkUK"},
     { 601, { 0,  0,  0,  1,  0,  0,  0,  0}, "A"},
-    { 701, { 0,  0,  0,  0,  1,  0,  0,  0}, "\xB0" "K"},
-    { 702, { 0,  0,  0,  0,  1,  0,  0,  0}, "\xB0" "C"},
-    { 703, { 0,  0,  0,  0,  1,  0,  0,  0}, "\xB0" "F"},
+    { 701, { 0,  0,  0,  0,  1,  0,  0,  0}, "\xB0" "K", "K degK"},
+    { 702, { 0,  0,  0,  0,  1,  0,  0,  0}, "\xB0" "C", "degC"},
+    { 703, { 0,  0,  0,  0,  1,  0,  0,  0}, "\xB0" "F", "degF"},
     { 801, { 0,  0,  0,  0,  0,  1,  0,  0}, "mol"},
     { 901, { 0,  0,  0,  0,  0,  0,  1,  0}, "cd"},
     { 951, { 0,  0,  0,  0,  0,  0,  0,  1}, "sr"},
@@ -142,22 +142,33 @@ std::span<const UnitSymbol> UnitSymbols() {
 
 namespace {
 
+struct SpelledSymbol {
+    std::string_view text;  // the symbol or one of its aliases
+    const UnitSymbol* row;
+};
+
 // Sorted views of the table for fast look-up; built once, read-only afterwards.
 struct SymbolIndex {
-    std::vector<const UnitSymbol*> bySymbol;  // sorted by symbol text
-    std::vector<const UnitSymbol*> byCode;    // indexed by code, null where unused
+    std::vector<SpelledSymbol> bySpelling;  // symbols and aliases, sorted by text
+    std::vector<const UnitSymbol*> byCode;  // indexed by code, null where unused
 
     SymbolIndex() {
         for (const UnitSymbol& row : kUnitSymbols) {
-            bySymbol.push_back(&row);
+            bySpelling.push_back({row.symbol, &row});
+            std::string_view aliases = row.aliases ? row.aliases : "";
+            while (!aliases.empty()) {
+                const std::size_t blank = aliases.find(' ');
+                bySpelling.push_back({aliases.substr(0, blank), &row});
+                aliases.remove_prefix(blank == std::string_view::npos ? aliases.size() : blank + 1);
+            }
             const auto code = static_cast<std::size_t>(row.code);
             if (code >= byCode.size()) byCode.resize(code + 1, nullptr);
             if (!byCode[code]) byCode[code] = &row;
         }
-        std::stable_sort(bySymbol.begin(), bySymbol.end(),
-                         [](const UnitSymbol* a, const UnitSymbol* b) {
-                             return std::string_view(a->symbol) < std::string_view(b->symbol);
-                         });
+        // Stable: were a spelling given twice, the first row in the table would win.
+        std::stable_sort(
+            bySpelling.begin(), bySpelling.end(),
+            [](const SpelledSymbol& a, const SpelledSymbol& b) { return a.text < b.text; });
     }
 };
 
@@ -169,13 +180,12 @@ const SymbolIndex& Index() {
 }  // namespace
 
 const UnitSymbol* FindUnitSymbol(std::string_view symbol) {
-    const auto& rows = Index().bySymbol;
-    auto it = std::lower_bound(rows.begin(), rows.end(), symbol,
-                               [](const UnitSymbol* row, std::string_view text) {
-                                   return std::string_view(row->symbol) < text;
-                               });
-    if (it == rows.end() || std::string_view((*it)->symbol) != symbol) return nullptr;
-    return *it;
+    const auto& rows = Index().bySpelling;
+    auto it = std::lower_bound(
+        rows.begin(), rows.end(), symbol,
+        [](const SpelledSymbol& row, std::string_view text) { return row.text < text; });
+    if (it == rows.end() || it->text != symbol) return nullptr;
+    return it->row;
 }
 
 const UnitSymbol* FindUnitCode(int32_t code) {

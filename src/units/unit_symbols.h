@@ -12,12 +12,15 @@
 struct UnitSymbol {
     int32_t code;
     DimVector dimension;
-    const char* symbol;
+    const char* symbol;  // the symbol units are printed with
+    // Other spellings read as this unit, separated by blanks (null when none): keyboards
+    // without a degree sign write kelvin as "K" or "degK".
+    const char* aliases = nullptr;
 };
 
 // Every row, in table order.
 std::span<const UnitSymbol> UnitSymbols();
 
-// The row of a symbol or of a code; null when unknown.
+// The row of a symbol (or of one of its aliases) or of a code; null when unknown.
 const UnitSymbol* FindUnitSymbol(std::string_view symbol);
 const UnitSymbol* FindUnitCode(int32_t code);

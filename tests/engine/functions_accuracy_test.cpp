@@ -309,7 +309,7 @@ TEST(Accuracy, UnitConversionAgainstExactFactors) {
         {"1_atm", "1_kPa", 101.325L},
         {"100_km/h", "1_m/s", 1000.0L / 36.0L},
         {"1_ft^3", "1_l", 28.316846592L},
-        {"1_lb", "1_kg", 0.45359231L},
+        {"1_lb", "1_kg", 0.45359237L},
         {"1_mph", "1_km/h", 1.609344L},
         {"98.6_\xB0"
          "F",
@@ -321,7 +321,7 @@ TEST(Accuracy, UnitConversionAgainstExactFactors) {
          "1_\xB0"
          "F",
          -40.0L},
-        {"1_ac", "1_m^2", 4046.856422L},
+        {"1_ac", "1_m^2", 4046.8564224L},
     };
     AStack stack;
     Worst worst;

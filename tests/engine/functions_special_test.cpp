@@ -89,7 +89,8 @@ TEST(SpecialFunctions, Refusals) {
 TEST(IsPrime, Results) {
     ExpectResults({
         {"65537 is the last prime of the table", {I(65537)}, kIsPrime, atom::BOOL, "True"},
-        {"65539 is beyond the table", {I(65539)}, kIsPrime, atom::BOOL, "False"},
+        {"65539 is beyond the table and prime", {I(65539)}, kIsPrime, atom::BOOL, "True"},
+        {"the largest INT is prime", {I(INT32_MAX)}, kIsPrime, atom::BOOL, "True"},
         {"2", {I(2)}, kIsPrime, atom::BOOL, "True"},
         {"1", {I(1)}, kIsPrime, atom::BOOL, "False"},
         {"0", {I(0)}, kIsPrime, atom::BOOL, "False"},
@@ -102,8 +103,7 @@ TEST(IsPrime, Results) {
     });
 }
 
-// The bitmap agrees with trial division for every number it covers, and the look-up with
-// the rules around it.
+// The bitmap agrees with trial division for every number it covers and just beyond it.
 TEST(IsPrime, TableMatchesTrialDivision) {
     auto trial = [](int64_t n) {
         if (n < 2) return false;
@@ -114,12 +114,72 @@ TEST(IsPrime, TableMatchesTrialDivision) {
     };
     int primes = 0;
     for (int64_t n = -5; n <= kPrimeTableLimit + 40; ++n) {
-        const bool expected = n <= kPrimeTableLimit && trial(n);
+        const bool expected = trial(n);
         ASSERT_EQ(IsPrimeNumber(n), expected) << n;
         primes += expected;
     }
-    EXPECT_EQ(primes, 6543);  // pi(65537)
+    EXPECT_EQ(primes, 6543 + 5);  // pi(65537), then 65539, 65543, 65551, 65557, 65563
     EXPECT_EQ(PrimeBitmap().size(), 4097u);
+}
+
+// Beyond the table: windows around the places where the method changes or a bound lies,
+// and a spread of numbers over the whole 32-bit range, each against plain trial division.
+TEST(IsPrime, MatchesTrialDivisionOverThe32BitRange) {
+    auto trial = [](int64_t n) {
+        if (n < 2) return false;
+        if (n % 2 == 0) return n == 2;
+        for (int64_t d = 3; d * d <= n; d += 2) {
+            if (n % d == 0) return false;
+        }
+        return true;
+    };
+    const int64_t centres[] = {
+        INT32_MAX,                            // the largest INT
+        kPrimeTableLimit * kPrimeTableLimit,  // where trial division hands over
+        int64_t{65521} * 65521,               // the square of the largest prime below 2^16
+        int64_t{1} << 32,                     // the end of the 32-bit range
+    };
+    for (int64_t centre : centres) {
+        for (int64_t n = centre - 200; n <= centre + 200; ++n)
+            ASSERT_EQ(IsPrimeNumber(n), trial(n)) << n;
+    }
+    uint64_t state = 12345;  // a fixed linear congruential sequence: the same numbers each run
+    for (int k = 0; k < 3000; ++k) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const auto n = static_cast<int64_t>(state >> 32);
+        ASSERT_EQ(IsPrimeNumber(n), trial(n)) << n;
+    }
+}
+
+// Numbers that fool weaker tests (strong pseudoprimes to several small bases, Carmichael
+// numbers) and primes up to 2^61, where trial division is out of reach.
+TEST(IsPrime, KnownHardCases) {
+    struct Row {
+        int64_t n;
+        bool prime;
+    };
+    const Row rows[] = {
+        {2047, false},                 // strong pseudoprime to base 2
+        {1373653, false},              // to bases 2 and 3
+        {25326001, false},             // to bases 2, 3 and 5
+        {3215031751, false},           // to bases 2, 3, 5 and 7
+        {4759123141, false},           // to bases 2, 7 and 61
+        {5394826801, false},           // a Carmichael number
+        {2152302898747, false},        // to bases 2 to 11
+        {3474749660383, false},        // to bases 2 to 13
+        {341550071728321, false},      // to bases 2 to 17
+        {3825123056546413051, false},  // to bases 2 to 23
+        {4294967297, false},           // 2^32 + 1 = 641 * 6700417
+        {2147483647, true},            // 2^31 - 1
+        {2147483629, true},            // the prime before it
+        {4294967291, true},            // the largest prime below 2^32
+        {4294967311, true},            // the smallest prime above 2^32
+        {1000000000000037, true},      // the smallest prime above 10^15
+        {9007199254740881, true},      // the largest prime below 2^53
+        {2305843009213693951, true},   // 2^61 - 1
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(IsPrimeNumber(row.n), row.prime) << row.n;
 }
 
 // ---- Accuracy of the real routines over (-20, 170) off the poles.

@@ -127,7 +127,7 @@ TEST(Conv, EveryConstantUnitParsesCompletely) {
     Engine e;
     EXPECT_EQ(e.Eval("Conv(k*300_\xB0"
                      "K;1_eV)"),
-              "0.025854_eV");
+              "0.025852_eV");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST(ConstantsLibrary, HoldsTheTwentyFourConstantsInOrder) {
     EXPECT_EQ(list.At(24).GetKind(), atom::UNKNOWN);
     EXPECT_EQ(list.At(-1).GetKind(), atom::UNKNOWN);
     EXPECT_STREQ(list.Description(0), "Value of PI");
-    EXPECT_STREQ(list.Description(20), "mp/me ration");
+    EXPECT_STREQ(list.Description(20), "mp/me ratio");
     EXPECT_STREQ(list.Description(23), "Permeability of vacuum");
 }
 
@@ -38,22 +38,27 @@ struct ConstantCase {
     const char* text;  // printed at precision 6
 };
 
+// Every constant against the CODATA 2022 recommended value (c, h, e, k and NA exact since
+// 2019, and R, F, the electron volt and the molar volume made from them), with its unit and
+// display format.
 TEST(ConstantsLibrary, ValuesUnitsAndFormats) {
     ValueList list;
     FillConstantsLibrary(list);
     const ConstantCase cases[] = {
         {"Pi", atom::DOUBLE, 1, 3.141592653589793, "", "3.141593"},
+        {"e", atom::DOUBLE, 1, 2.718281828459045, "", "2.718282"},
         {"Eu", atom::DOUBLE, 1, 0.577215664901532, "", "0.577216"},
         {"g", atom::MEASURE, 1, 9.80665, "m/s^2", "9.80665_m/s^2"},
-        {"G", atom::MEASURE, 5, 6.67259e-11, "m^3/kg*s^2", nullptr},
-        {"h", atom::MEASURE, 5, 6.6260755e-34, "J*s", nullptr},
-        {"Vm", atom::MEASURE, 1, 22.4141, "l/mol", "22.4141_l/mol"},
-        {"R", atom::MEASURE, 1, 8.31451,
-         "J/mol*\xB0"
+        {"G", atom::MEASURE, 5, 6.67430e-11, "m^3/kg*s^2", "6.6743E-11_m^3/kg*s^2"},
+        {"h", atom::MEASURE, 5, 6.62607015e-34, "J*s", "6.62607E-34_J*s"},
+        {"NA", atom::MEASURE, 5, 6.02214076e23, "1/mol", "6.022141E23_1/mol"},
+        {"k", atom::MEASURE, 5, 1.380649e-23,
+         "J/\xB0"
          "K",
          nullptr},
-        {"k", atom::MEASURE, 5, 1.380658e-23,
-         "J/\xB0"
+        {"Vm", atom::MEASURE, 1, 22.413969545014137, "l/mol", "22.41397_l/mol"},
+        {"R", atom::MEASURE, 1, 8.31446261815324,
+         "J/mol*\xB0"
          "K",
          nullptr},
         {"StdT", atom::MEASURE, 1, 273.15,
@@ -61,10 +66,18 @@ TEST(ConstantsLibrary, ValuesUnitsAndFormats) {
          "K",
          "273.15_\xB0"
          "K"},
+        {"StdP", atom::MEASURE, 1, 101.325, "kPa", "101.325_kPa"},
         {"c", atom::MEASURE, 1, 299792458, "m/s", "299792458_m/s"},
-        {"qme", atom::MEASURE, 1, 175881962000, "C/kg", nullptr},
-        {"mpme", atom::DOUBLE, 1, 1836.152701, "", "1836.152701"},
-        {"m0", atom::MEASURE, 5, 1.25663706144e-06, "H/m", nullptr},
+        {"F", atom::MEASURE, 1, 96485.33212331001, "C/mol", "96485.332123_C/mol"},
+        {"a0", atom::MEASURE, 5, 5.29177210544e-11, "m", "5.291772E-11_m"},
+        {"q", atom::MEASURE, 5, 1.602176634e-19, "C", "1.602177E-19_C"},
+        {"me", atom::MEASURE, 5, 9.1093837139e-31, "kg", "9.109384E-31_kg"},
+        {"qme", atom::MEASURE, 1, 1.75882000838e11, "C/kg", "175882000838_C/kg"},
+        {"mp", atom::MEASURE, 5, 1.67262192595e-27, "kg", "1.672622E-27_kg"},
+        {"mpme", atom::DOUBLE, 1, 1836.152673426, "", "1836.152673"},
+        {"eV", atom::MEASURE, 5, 1.602176634e-19, "J", "1.602177E-19_J"},
+        {"e0", atom::MEASURE, 5, 8.8541878188e-12, "F/m", "8.854188E-12_F/m"},
+        {"m0", atom::MEASURE, 5, 1.25663706127e-6, "H/m", "1.256637E-6_H/m"},
     };
     for (const ConstantCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -40,17 +40,26 @@ TEST(UnitConversion, AcrossCategories) {
         {1, "mi", "km", 1.609344},
         {1, "kW*h", "J", 3600000},
         {1, "atm", "kPa", 101.325},
-        {760, "mmHg", "atm", 1},
-        {760, "torr", "mmHg", 760},
+        {760, "torr", "atm", 1},
+        {1, "mmHg", "Pa", 133.322387415},  // the conventional mmHg is not the torr
+        {1, "inHg", "mmHg", 25.4},
         {1, "ft", "in", 12},
         {3, "ft", "yd", 1},
         {100, "km/h", "m/s", 100.0 / 3.6},
-        {1, "kt", "m/s", 0.514444},
+        {1, "kt", "m/s", 1852.0 / 3600},
         {1, "c", "km/h", 299792458 * 3.6},
         {1, "h", "s", 3600},
         {2, "week", "d", 14},
         {1, "t", "kg", 1000},
-        {1, "tonUS", "lb", 907.18474 / 0.45359231},
+        {1, "tonUS", "lb", 2000},
+        {1, "tonUK", "lb", 2240},
+        {1, "gal", "l", 3.785411784},
+        {1, "galUK", "l", 4.54609},
+        {1, "gal", "qt", 4},
+        {1, "bo", "gal", 42},
+        {1, "bu", "pk", 4},
+        {1, "lb", "oz", 16},
+        {1, "lbt", "ozt", 12},
         {1, "l", "m^3", 0.001},
         {1, "m^3", "l", 1000},
         {1, "m^2", "in^2", 1 / (0.0254 * 0.0254)},
@@ -60,8 +69,8 @@ TEST(UnitConversion, AcrossCategories) {
         {1, "J", "erg", 1e7},
         {1, "kcal", "cal", 1000},
         {1, "GeV", "MeV", 1000},
-        {1, "hp", "W", 746},
-        {1, "kW*min", "hp*s", 60000.0 / 746},
+        {1, "hp", "W", 745.69987158227022},
+        {1, "kW*min", "hp*s", 60000.0 / 745.69987158227022},
         {1, "J/min", "W", 1.0 / 60},
         {1, "bar", "mbar", 1000},
         {1, "psi", "Pa", 6894.757293168362},
@@ -70,7 +79,7 @@ TEST(UnitConversion, AcrossCategories) {
         {1, "lx", "cd*sr/m^2", 1},
         {1, "kg*m^2/A*s^3", "V", 1},
         {1, "V*A", "W", 1},
-        {1, "Fdy", "C", 96487},
+        {1, "Fdy", "C", 96485.3321233100184},
         {1, "ohm", "V/A", 1},
         {2, "Hz", "1/s", 2},
         {1, "R", "A*s/kg", 0.000258},
@@ -83,21 +92,31 @@ TEST(UnitConversion, AcrossCategories) {
 }
 
 TEST(UnitConversion, AgreesWithKnownPhysicalValues) {
-    // Independent reference values, to the precision the tables carry (the light year is a
-    // tropical-year one, the electron volt and the Btu older values).
+    // Independent reference values; the definitions are exact, so the conversions are too.
     const struct {
         const char* from;
         const char* to;
         double expected;
         double tolerance;
     } rows[] = {
-        {"mi", "m", 1609.344, 1e-9},         {"nmi", "m", 1852, 1e-9},
-        {"lb", "kg", 0.45359237, 1e-6},      {"oz", "g", 28.349523125, 1e-6},
-        {"lbf", "N", 4.4482216152605, 1e-9}, {"Btu", "J", 1055.06, 1e-3},
-        {"eV", "J", 1.602176634e-19, 1e-4},  {"atm", "psi", 14.6959488, 1e-7},
-        {"mph", "km/h", 1.609344, 1e-9},     {"lyr", "m", 9.4607304725808e15, 3e-5},
-        {"au", "km", 1.495978707e8, 1e-5},   {"ac", "m^2", 4046.8564224, 1e-9},
-        {"hpm", "W", 735.49875, 1e-12},      {"ga", "m/s^2", 9.80665, 1e-12},
+        {"mi", "m", 1609.344, 1e-15},
+        {"nmi", "m", 1852, 1e-15},
+        {"lb", "kg", 0.45359237, 1e-15},
+        {"oz", "g", 28.349523125, 1e-15},
+        {"lbf", "N", 4.4482216152605, 1e-15},
+        {"Btu", "J", 1055.05585262, 1e-15},
+        {"eV", "J", 1.602176634e-19, 1e-15},
+        {"atm", "psi", 14.695948775513449, 1e-14},
+        {"mph", "km/h", 1.609344, 1e-15},
+        {"lyr", "m", 9.4607304725808e15, 1e-15},
+        {"au", "km", 1.495978707e8, 1e-15},
+        {"ac", "m^2", 4046.8564224, 1e-15},
+        {"hpm", "W", 735.49875, 1e-15},
+        {"ga", "m/s^2", 9.80665, 1e-15},
+        {"kcal", "Btu", 3.9656668313909194, 1e-14},
+        {"gal", "in^3", 231, 1e-14},
+        {"galUK", "ozflUK", 160, 1e-14},
+        {"pc", "lyr", 3.2615637771674333, 1e-14},
     };
     for (const auto& row : rows) {
         double out = 0;

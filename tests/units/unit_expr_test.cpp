@@ -35,7 +35,7 @@ const ParseRow kParseRows[] = {
     // Unknown symbols (and the numerator "1") are skipped.
     {"kg*foo", "kg", {{209, 1}}, {0, 1, 0, 0, 0, 0, 0, 0}},
     {"foo/qux", "", {}, {}},
-    {"K", "", {}, {}},
+    {"k", "", {}, {}},
     {"1", "", {}, {}},
     {"", "", {}, {}},
     {"m**s", "m*s", {{109, 1}, {301, 1}}, {1, 0, 1, 0, 0, 0, 0, 0}},
@@ -62,6 +62,15 @@ const ParseRow kParseRows[] = {
      "C",
      {{702, 1}},
      {0, 0, 0, 0, 1, 0, 0, 0}},
+    // Aliases read as their units and print with the table's symbols.
+    {"K", "\xB0K", {{701, 1}}, {0, 0, 0, 0, 1, 0, 0, 0}},
+    {"J/mol*K", "J/mol*\xB0K", {{1101, 1}, {801, -1}, {701, -1}}, {2, 1, -2, 0, -1, -1, 0, 0}},
+    {"degK*degC/degF",
+     "\xB0K*\xB0"
+     "C/\xB0"
+     "F",
+     {{701, 1}, {702, 1}, {703, -1}},
+     {0, 0, 0, 0, 1, 0, 0, 0}},
     // Powers beyond the limit are refused factor by factor.
     {"m^9999", "m^9999", {{109, 9999}}, {9999, 0, 0, 0, 0, 0, 0, 0}},
     {"m^10000*s", "s", {{301, 1}}, {0, 0, 1, 0, 0, 0, 0, 0}},
@@ -80,6 +89,39 @@ TEST(UnitExprParse, Rows) {
         EXPECT_EQ(unit.IsEmpty(), row.terms.empty());
         // The printed text parses back to the same unit.
         EXPECT_EQ(unitexpr::Parse(unit.ToText().view()), unit);
+    }
+}
+
+// The first unknown symbol, split as Parse splits the text, by its place in the text.
+TEST(UnitExprParse, FindsTheFirstUnknownSymbol) {
+    const struct {
+        const char* text;
+        bool found;
+        std::size_t offset;
+        std::size_t length;
+    } rows[] = {
+        {"kg*m^2/A*s^3", false, 0, 0},
+        {"1/s", false, 0, 0},  // the numerator 1 is no symbol
+        {"/s", false, 0, 0},   // nor is an empty numerator
+        {"J/K", false, 0, 0},  // aliases are known
+        {"foo", true, 0, 3},
+        {"kg*foo/s", true, 3, 3},
+        {"m/s*bar^2*qux", true, 10, 3},  // bar is the pressure unit
+        {"m/sec*qux", true, 2, 3},       // the first unknown only
+        {"Km^2", true, 0, 2},
+        {"1", true, 0, 1},  // a 1 without a denominator is no unit
+        {"", true, 0, 0},
+        {"m*", true, 2, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        std::size_t offset = 99;
+        std::size_t length = 99;
+        EXPECT_EQ(unitexpr::FindUnknownSymbol(row.text, offset, length), row.found);
+        if (row.found) {
+            EXPECT_EQ(offset, row.offset);
+            EXPECT_EQ(length, row.length);
+        }
     }
 }
 
