@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/assignment.h"
 #include "utf8_text.h"
 
 CliSession::CliSession(const CliOptions& options)
@@ -30,7 +31,19 @@ bool CliSession::RunLine(std::string_view line, std::string& out, std::string& e
 }
 
 bool CliSession::RunAlgebraic(const CalcString& line, std::string& out, std::string& err) {
-    if (interpreter_.Parse(line) && interpreter_.Calculate(false)) {
+    const AssignmentOutcome assignment = RunAssignment(engine_, line, false);
+    if (assignment.status == AssignmentStatus::Stored) {
+        out += ToUtf8(assignment.value.Print(precision_));
+        out += '\n';
+        return true;
+    }
+    if (assignment.status == AssignmentStatus::Refused) {
+        err += ToUtf8(assignment.message);
+        err += '\n';
+        return false;
+    }
+    if (assignment.status == AssignmentStatus::NotAssignment && interpreter_.Parse(line) &&
+        interpreter_.Calculate(false)) {
         out += ToUtf8(interpreter_.GetResult().Print(precision_));
         out += '\n';
         return true;
