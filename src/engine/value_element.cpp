@@ -116,7 +116,8 @@ atom ReadValueRecord(const xmlnode& element) {
     const uint8_t format =
         known_format ? static_cast<uint8_t>(format_number) : uint8_t{atom::FORMAT_DEC};
     atom value = ReadByKind(kind, format, element.Text());
-    if (known_format && value.GetKind() != atom::UNKNOWN) value.SetFormat(format);
+    if (known_format && kind != kExponentKind && value.GetKind() != atom::UNKNOWN)
+        value.SetFormat(format);
     value.SetName(element.AttributeValue("name"));
     return value;
 }
