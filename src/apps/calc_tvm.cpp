@@ -15,11 +15,11 @@
 #include "persist/xml_child.h"
 #include "skin/button_action_table.h"
 
-const char* const TCalcTVM::kLabels[kTvmRegisterCount] = {"PN  :", "P/Y :", "I%YR:",
-                                                          "PV  :", "PMT :", "FV  :"};
+const char* const TCalcTVM::kLabels[kTvmRegisterCount] = {
+    "PN  :", "P/Y :", "I%YR:", "PV  :", "PMT :", "FV  :"};
 const char* const TCalcTVM::kNames[kTvmRegisterCount] = {"PN", "P/Y", "I%YR", "PV", "PMT", "FV"};
-const char* const TCalcTVM::kElementNames[kTvmRegisterCount] = {"PN",  "PY",  "IYR",
-                                                                "PV",  "PMT", "FV"};
+const char* const TCalcTVM::kElementNames[kTvmRegisterCount] = {"PN", "PY",  "IYR",
+                                                                "PV", "PMT", "FV"};
 
 namespace {
 
@@ -94,7 +94,8 @@ void TCalcTVM::Draw() {
     for (int k = 0; k < kTvmRegisterCount; ++k) {
         const int row = rows - 2 - k;
         lcd->TextAtCell(0, row, kLabels[k]);
-        lcd->TextAtCell(kValueColumn, row, RegisterText(registers_[static_cast<std::size_t>(k)], width));
+        lcd->TextAtCell(kValueColumn, row,
+                        RegisterText(registers_[static_cast<std::size_t>(k)], width));
     }
     // The payment timing, on the row under FV when the display has one.
     const int timing_row = rows - 2 - kTvmRegisterCount;

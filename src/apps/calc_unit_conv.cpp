@@ -60,7 +60,8 @@ void TCalcUnitConv::Draw() {
     DrawTitleRow(*lcd, "[UNIT CONVERTER]");
     lcd->TextAtCell(0, top - 1, CalcString("CAT. :") + converter_.CategoryName());
     const atom value(converter_.Value(), UnitConverter::FormatFor(converter_.Value(), precision));
-    lcd->TextAtCell(0, top - 2, "VALUE:" + value.Print(precision) + " " + converter_.BaseUnitText());
+    lcd->TextAtCell(0, top - 2,
+                    "VALUE:" + value.Print(precision) + " " + converter_.BaseUnitText());
     const auto& rows = converter_.Rows();
     const int first_row = top - kHeaderRows;
     const int window = ListRows();

@@ -182,7 +182,8 @@ void TCalcVarList::AddOrEdit(bool edit) {
         std::vector<ChoiceItem> items;
         int preselected = -1;
         for (const VariableType& type : VariableTypes()) {
-            if (edit && type.kind == current.GetKind()) preselected = static_cast<int>(items.size());
+            if (edit && type.kind == current.GetKind())
+                preselected = static_cast<int>(items.size());
             items.push_back(ChoiceItem{type.label, type.kind});
         }
         kind = RunChoiceMenu(*Application(), "*** SELECT TYPE ***", items, preselected);
@@ -242,8 +243,8 @@ void TCalcVarList::LoadState(const xmlnode& element) {
         const CalcString name = record->AttributeValue("name");
         if (name == kVariableX) {
             const std::string_view text = record->Text().view();
-            const bool exponent = record->AttributeValue("format").Trimmed().ToInteger() ==
-                                  atom::FORMAT_EXP;
+            const bool exponent =
+                record->AttributeValue("format").Trimmed().ToInteger() == atom::FORMAT_EXP;
             const int x = variables.Find(name);
             const double real = numtext::IsExponentText(text) ? numtext::ReadExponent(text)
                                                               : numtext::ReadDecimal(text);

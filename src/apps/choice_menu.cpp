@@ -75,8 +75,8 @@ private:
         const int title_height = Title().IsEmpty() ? 0 : TitleHeight();
         const int available = TextAreaHeight(*lcd) - title_height;
         const int row_height = lcd->Font(LcdFontId::Small).CellHeight() + 2;
-        visible_ = Count() * row_height < available ? Count()
-                                                    : std::max(available / row_height - 1, 1);
+        visible_ =
+            Count() * row_height < available ? Count() : std::max(available / row_height - 1, 1);
         SetRect(0, 0, lcd->Width() - 20, title_height + visible_ * row_height);
     }
 
@@ -105,8 +105,7 @@ private:
 ActionCode RunChoiceMenu(ScreenContext& application, const CalcString& title,
                          const std::vector<ChoiceItem>& items, int selected) {
     TCalcObject* current = application.CurrentScreen();
-    ChoiceList menu(&application, current ? current->Innermost() : nullptr, title, items,
-                    selected);
+    ChoiceList menu(&application, current ? current->Innermost() : nullptr, title, items, selected);
     if (!current) application.SetCurrentScreen(&menu);
     const ActionCode code = menu.RunModal();
     if (!current && application.CurrentScreen() == &menu) application.SetCurrentScreen(nullptr);

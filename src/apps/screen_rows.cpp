@@ -8,7 +8,8 @@ void DrawTitleRow(LcdDisplay& lcd, const CalcString& title) {
     const int columns = lcd.ColumnCount();
     const int top = lcd.RowCount() - 1;
     if (columns <= 0 || top < 0) return;
-    lcd.TextAtCell(0, top, CalcString(std::string(static_cast<std::size_t>(columns), kTitleFillGlyph)));
+    lcd.TextAtCell(0, top,
+                   CalcString(std::string(static_cast<std::size_t>(columns), kTitleFillGlyph)));
     const int start = (columns - title.Length()) / 2;
     lcd.TextAtCell(start > 0 ? start : 0, top, title);
 }

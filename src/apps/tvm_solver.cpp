@@ -58,7 +58,8 @@ double Refine(F&& f, double a, double b, double fa, double fb) {
             fb = fc;
             fc = fa;
         }
-        const double tolerance = 2.0 * std::numeric_limits<double>::epsilon() * std::fabs(b) + 1e-300;
+        const double tolerance =
+            2.0 * std::numeric_limits<double>::epsilon() * std::fabs(b) + 1e-300;
         const double middle = 0.5 * (c - b);
         if (std::fabs(middle) <= tolerance) break;
         if (std::fabs(e) >= tolerance && std::fabs(fa) > std::fabs(fb)) {
@@ -80,7 +81,8 @@ double Refine(F&& f, double a, double b, double fa, double fb) {
             } else {
                 p = -p;
             }
-            if (2.0 * p < std::fmin(3.0 * middle * q - std::fabs(tolerance * q), std::fabs(e * q))) {
+            if (2.0 * p <
+                std::fmin(3.0 * middle * q - std::fabs(tolerance * q), std::fabs(e * q))) {
                 e = d;
                 d = p / q;
             } else {
@@ -155,8 +157,7 @@ bool TvmPeriodicRate(double n, double pv, double pmt, double fv, bool begin, dou
         const double fx = balance(x);
         // A balance that overflowed says nothing; the side goes on from its last value.
         if (!std::isfinite(fx)) return false;
-        const bool crossed =
-            std::isfinite(side.fx) && (fx == 0.0 || (fx > 0.0) != (side.fx > 0.0));
+        const bool crossed = std::isfinite(side.fx) && (fx == 0.0 || (fx > 0.0) != (side.fx > 0.0));
         if (crossed) {
             a = std::fmin(side.x, x);
             b = std::fmax(side.x, x);

@@ -11,9 +11,9 @@
 namespace {
 
 constexpr VariableType kVariableTypes[] = {
-    {"1. REAL", atom::DOUBLE},    {"2. INTEGER", atom::INT}, {"3. COMPLEX", atom::COMPLEX},
-    {"4. VECTOR", atom::VECTOR},  {"5. MEASURED", atom::MEASURE},
-    {"6. EXPRESSION", atom::EXPRSS}, {"7. STRING", atom::STRING},
+    {"1. REAL", atom::DOUBLE},   {"2. INTEGER", atom::INT},      {"3. COMPLEX", atom::COMPLEX},
+    {"4. VECTOR", atom::VECTOR}, {"5. MEASURED", atom::MEASURE}, {"6. EXPRESSION", atom::EXPRSS},
+    {"7. STRING", atom::STRING},
 };
 
 // An optional sign and digits within the int32 range.

@@ -15,8 +15,7 @@ constexpr int32_t kExponentKind = 4;
 constexpr double kReadBackTolerance = 1e-12;
 
 double ReadRealText(std::string_view text) {
-    return numtext::IsExponentText(text) ? numtext::ReadExponent(text)
-                                         : numtext::ReadDecimal(text);
+    return numtext::IsExponentText(text) ? numtext::ReadExponent(text) : numtext::ReadDecimal(text);
 }
 
 atom ReadInteger(const CalcString& text, uint8_t format) {
@@ -112,7 +111,8 @@ void WriteValueRecord(xmlnode& element, const atom& value, ValueAttributeOrder o
 atom ReadValueRecord(const xmlnode& element) {
     const int32_t kind = element.AttributeValue("type").Trimmed().ToInteger();
     const int32_t format_number = element.AttributeValue("format").Trimmed().ToInteger();
-    const bool known_format = format_number >= atom::FORMAT_DEC && format_number <= atom::FORMAT_EXP;
+    const bool known_format =
+        format_number >= atom::FORMAT_DEC && format_number <= atom::FORMAT_EXP;
     const uint8_t format =
         known_format ? static_cast<uint8_t>(format_number) : uint8_t{atom::FORMAT_DEC};
     atom value = ReadByKind(kind, format, element.Text());

@@ -15,13 +15,10 @@ TEST(ListCursor, MovesWithinTheWindowThenScrolls) {
         int row;
     };
     const Step steps[] = {
-        {'u', false, 0, 0},  // nothing above the first entry
-        {'d', true, 0, 1}, {'d', true, 0, 2},
-        {'d', true, 1, 2},  // the window scrolls
-        {'d', true, 2, 2},
-        {'d', false, 2, 2},  // the last entry
-        {'u', true, 2, 1}, {'u', true, 2, 0},
-        {'u', true, 1, 0},  // the window scrolls back
+        {'u', false, 0, 0},                                         // nothing above the first entry
+        {'d', true, 0, 1},  {'d', true, 0, 2},  {'d', true, 1, 2},  // the window scrolls
+        {'d', true, 2, 2},  {'d', false, 2, 2},                     // the last entry
+        {'u', true, 2, 1},  {'u', true, 2, 0},  {'u', true, 1, 0},  // the window scrolls back
         {'u', true, 0, 0},
     };
     ListCursor cursor;

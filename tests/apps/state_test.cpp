@@ -82,9 +82,8 @@ TEST_F(StateTest, TvmLoadTakesMissingAndUnreadableRegistersAsZero) {
     EXPECT_FALSE(tvm->PaymentsAtBeginning());
 
     tree.Clear();
-    tree.Read(
-        "<OrvelCalc><TVM><Registers><PN>12</PN><IYR>abc</IYR><PV>1" + std::string(400, '0') +
-        "</PV></Registers></TVM></OrvelCalc>");
+    tree.Read("<OrvelCalc><TVM><Registers><PN>12</PN><IYR>abc</IYR><PV>1" + std::string(400, '0') +
+              "</PV></Registers></TVM></OrvelCalc>");
     tvm->LoadState(*tree.FindElement("OrvelCalc/TVM"));
     EXPECT_EQ(tvm->Registers(), (TvmRegisters{12, 0, 0, 0, 0, 0}));
 }
@@ -115,8 +114,9 @@ TEST_F(StateTest, ConverterFallsBackOnAnUnknownCategoryOrUnit) {
     Other other;
     auto* conv = other.Screen<TCalcUnitConv>(ScreenSlot::UnitConverter);
     xmltree tree;
-    tree.Read("<OrvelCalc><UnitConverter><Category>6</Category><BaseUnit>parsec</BaseUnit>"
-              "<Value>2</Value></UnitConverter></OrvelCalc>");
+    tree.Read(
+        "<OrvelCalc><UnitConverter><Category>6</Category><BaseUnit>parsec</BaseUnit>"
+        "<Value>2</Value></UnitConverter></OrvelCalc>");
     conv->LoadState(*tree.FindElement("OrvelCalc/UnitConverter"));
     EXPECT_EQ(conv->Converter().Category(), 6);
     EXPECT_EQ(std::string(conv->Converter().BaseUnitText()), "kg");
@@ -133,8 +133,8 @@ TEST_F(StateTest, ConverterFallsBackOnAnUnknownCategoryOrUnit) {
 TEST_F(StateTest, VariablesOfEveryKindComeBackInOrder) {
     ValueList& store = Engine().variables;
     store.Replace(0, atom(2.5), kVariableX);
-    const char* texts[] = {"1.25", "1.5E-20", "#hFF", "#b101", "(1,2i)", "9.80665_m/s^2",
-                           "[1 2 3]", "\"two words\"", "'A+B'", "abc"};
+    const char* texts[] = {"1.25",          "1.5E-20", "#hFF",          "#b101", "(1,2i)",
+                           "9.80665_m/s^2", "[1 2 3]", "\"two words\"", "'A+B'", "abc"};
     const char* names[] = {"RR", "TINY", "HX", "BN", "CX", "GR", "V", "S", "EXPR", "SYM"};
     for (int i = 0; i < 10; ++i)
         store.Add(ValueFromText(texts[i]), names[i]);

@@ -47,8 +47,8 @@ TEST_F(TvmScreenTest, ShowsTheRegistersAsAForm) {
         EXPECT_EQ(lcd.Row(top - 7).substr(0, 5), "MODE:");
         EXPECT_EQ(lcd.Row(top - 7).substr(lcd.Row(top - 7).size() - 3), "END");
         EXPECT_TRUE(lcd.RowInverted(top - 1));
-        EXPECT_EQ(SoftKeys(lcd), (std::vector<std::string>{"EDIT", "SOLVE", "END", "", "CANCL",
-                                                           "\x10STCK"}));
+        EXPECT_EQ(SoftKeys(lcd),
+                  (std::vector<std::string>{"EDIT", "SOLVE", "END", "", "CANCL", "\x10STCK"}));
     });
     h.Press("btnF5");
     EXPECT_EQ(h.app.CurrentScreen(), rpn);
@@ -178,7 +178,11 @@ TEST_F(TvmScreenTest, PickPushesTheRegisterFromRpnAndInsertsItsValueFromAlg) {
     EXPECT_EQ(Engine().stack.At(0).GetFormat(), atom::FORMAT_DEC);
 
     h.Queue("code:184 btn2 btnMul btnFinance");
-    Look([&](const LcdReport& lcd) { EXPECT_EQ(lcd.softKeys[5], "\x10" "EXPR"); });
+    Look([&](const LcdReport& lcd) {
+        EXPECT_EQ(lcd.softKeys[5],
+                  "\x10"
+                  "EXPR");
+    });
     h.Press("btnF6");
     EXPECT_EQ(alg->Line().Text(), "2*-599.550525262");
     EXPECT_EQ(Engine().stack.GetCount(), 1);

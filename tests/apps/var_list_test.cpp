@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "apps/calc_var_list.h"
 #include "apps/apps_fixture.h"
+#include "apps/calc_var_list.h"
 #include "lists/variable_store.h"
 #include "modes/message_box.h"
 
@@ -81,8 +81,8 @@ TEST_F(VarListTest, AddsVariablesOfTheChosenKinds) {
         {"type:AB btnEnter btnEnter type:2.5 btnEnter", "AB", atom::DOUBLE, "2.5"},
         {"type:N1 btnEnter btnDown btnEnter type:42 btnEnter", "N1", atom::INT, "42"},
         {"type:S btnEnter btnUp btnEnter type:HI btnEnter", "S", atom::STRING, "\"HI\""},
-        {"type:E btnEnter btnDown btnDown btnDown btnDown btnDown btnEnter type:A+B btnEnter",
-         "E", atom::EXPRSS, "A+B"},
+        {"type:E btnEnter btnDown btnDown btnDown btnDown btnDown btnEnter type:A+B btnEnter", "E",
+         atom::EXPRSS, "A+B"},
     };
     for (const Row& row : rows) {
         h.Press(std::string("btnVar btnF1 ") + row.script + " btnF5");
@@ -140,8 +140,8 @@ TEST_F(VarListTest, ConstantNameIsRefusedEvenWhenTheNameBoxIsCancelled) {
 }
 
 TEST_F(VarListTest, CancellingAnyOfTheThreeBoxesLeavesTheStoreUnchanged) {
-    for (const char* script : {"type:A btnF5", "type:A btnEnter btnF5",
-                               "type:A btnEnter btnEnter btn5 btnF5"}) {
+    for (const char* script :
+         {"type:A btnF5", "type:A btnEnter btnF5", "type:A btnEnter btnEnter btn5 btnF5"}) {
         h.Press(std::string("btnVar btnF1 ") + script + " btnF5");
         EXPECT_EQ(Store().Count(), 1) << script;
         EXPECT_EQ(h.app.CurrentScreen(), rpn) << script;
@@ -172,7 +172,8 @@ TEST_F(VarListTest, RenamingToItsOwnNameIsAllowedAndToAnothersIsRefused) {
     AddVariable("A", 1.0);
     AddVariable("B", 2.0);
     // B keeps its name, becomes an integer.
-    h.Press("btnVar btnDown btnDown btnF3 btnEnter btnDown btnEnter btnClear type:5 btnEnter btnF5");
+    h.Press(
+        "btnVar btnDown btnDown btnF3 btnEnter btnDown btnEnter btnClear type:5 btnEnter btnF5");
     ASSERT_EQ(Store().Find("B"), 2);
     EXPECT_EQ(Store().At(2).GetKind(), atom::INT);
     EXPECT_EQ(Store().At(2).Print(6), "5");

@@ -17,10 +17,19 @@ TEST(VariableName, TheLetterAndDigitRule) {
         bool valid;
     };
     const Row rows[] = {
-        {"a", true},         {"Rate2", true},    {"ABCDEFGHIJKLMNOP", true},
-        {"", false},         {"2a", false},      {"ABCDEFGHIJKLMNOPQ", false},
-        {"a_b", false},      {"a b", false},     {"#h1", false},
-        {"a,b", false},      {"\xB0" "C", false},
+        {"a", true},
+        {"Rate2", true},
+        {"ABCDEFGHIJKLMNOP", true},
+        {"", false},
+        {"2a", false},
+        {"ABCDEFGHIJKLMNOPQ", false},
+        {"a_b", false},
+        {"a b", false},
+        {"#h1", false},
+        {"a,b", false},
+        {"\xB0"
+         "C",
+         false},
     };
     for (const Row& row : rows)
         EXPECT_EQ(IsVariableNameText(row.name), row.valid) << row.name;
@@ -71,12 +80,12 @@ TEST(Assignment, RecognisesTheForm) {
         int equals;
     };
     const Row rows[] = {
-        {"a = 1", true, "a", 3},       {"  Rate2=x+1", true, "Rate2", 8},
-        {"2a = 1", true, "2a", 4},     {"a =", true, "a", 3},
-        {"a == b", false, "", 0},      {"(a) = 1", false, "", 0},
-        {"\"a=b\"", false, "", 0},     {"= 5", false, "", 0},
-        {"a+b = 1", false, "", 0},     {"1+2", false, "", 0},
-        {"a_b = 1", false, "", 0},     {"x <= 1", false, "", 0},
+        {"a = 1", true, "a", 3},   {"  Rate2=x+1", true, "Rate2", 8},
+        {"2a = 1", true, "2a", 4}, {"a =", true, "a", 3},
+        {"a == b", false, "", 0},  {"(a) = 1", false, "", 0},
+        {"\"a=b\"", false, "", 0}, {"= 5", false, "", 0},
+        {"a+b = 1", false, "", 0}, {"1+2", false, "", 0},
+        {"a_b = 1", false, "", 0}, {"x <= 1", false, "", 0},
     };
     for (const Row& row : rows) {
         CalcString name;

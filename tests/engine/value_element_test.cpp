@@ -27,9 +27,9 @@ atom RoundTrip(const atom& value, std::string* text = nullptr) {
 }
 
 TEST(ValueElement, EveryKindComesBackAsItWasSaved) {
-    const char* texts[] = {"2.5",       "-1.5E-20",  "#hFF",          "#o17",
-                           "#b101",     "(1,-2i)",   "9.80665_m/s^2", "6.674E-11_m^3/kg*s^2",
-                           "[1 2 3]",   "\"a & b\"", "'x<1'",         "abc"};
+    const char* texts[] = {"2.5",     "-1.5E-20",  "#hFF",          "#o17",
+                           "#b101",   "(1,-2i)",   "9.80665_m/s^2", "6.674E-11_m^3/kg*s^2",
+                           "[1 2 3]", "\"a & b\"", "'x<1'",         "abc"};
     for (const char* text : texts) {
         atom value = ValueFromText(text);
         value.SetName("v");
@@ -72,8 +72,7 @@ TEST(ValueElement, AttributesComeInTheOrderAsked) {
     EXPECT_NE(text.find("<Variable name=\"H\" type=\"1\" format=\"2\">#hFF</Variable>"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("<Atom type=\"1\" format=\"2\" name=\"H\">#hFF</Atom>"),
-              std::string::npos)
+    EXPECT_NE(text.find("<Atom type=\"1\" format=\"2\" name=\"H\">#hFF</Atom>"), std::string::npos)
         << text;
 }
 
