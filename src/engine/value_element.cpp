@@ -12,7 +12,7 @@ namespace {
 // Kind number 4 names a double in exponent form.
 constexpr int32_t kExponentKind = 4;
 // A decimal text that reads back within this relative distance keeps the decimal form.
-constexpr double kReadBackTolerance = 1e-12;
+constexpr double kReadBackTolerance = 1e-11;
 
 double ReadRealText(std::string_view text) {
     return numtext::IsExponentText(text) ? numtext::ReadExponent(text) : numtext::ReadDecimal(text);
@@ -69,7 +69,7 @@ atom ReadByKind(int32_t kind, uint8_t format, const CalcString& text) {
         case atom::STRING:
             return atom::MakeText(atom::STRING, Unquoted(t, '"'));
         case atom::EXPRSS:
-            return atom::MakeText(atom::EXPRSS, Unquoted(t, '\''));
+            return atom::MakeText(atom::EXPRSS, t);
         case atom::SYMBOL:
             return atom::MakeText(atom::SYMBOL, t);
         default:
@@ -78,18 +78,66 @@ atom ReadByKind(int32_t kind, uint8_t format, const CalcString& text) {
     return ValueFromText(t);
 }
 
+bool Close(double a, double b) {
+    return std::fabs(a - b) <= kReadBackTolerance * std::fmax(std::fabs(a), std::fabs(b));
+}
+
+// The numbers of two values of the same numeric kind agree to the read-back tolerance.
+bool SameNumbers(const atom& a, const atom& b) {
+    if (a.GetKind() != b.GetKind()) return false;
+    switch (a.GetKind()) {
+        case atom::COMPLEX:
+            return Close(a.GetComplex()->re, b.GetComplex()->re) &&
+                   Close(a.GetComplex()->im, b.GetComplex()->im);
+        case atom::MEASURE:
+            return Close(a.GetMeasure()->Value(), b.GetMeasure()->Value());
+        default:
+            return Close(a.ToDouble(), b.ToDouble());
+    }
+}
+
+bool IsFinite(const Complex& c) {
+    return std::isfinite(c.re) && std::isfinite(c.im);
+}
+
+// Whether every number the value holds is finite.
+bool HoldsFiniteNumbers(const atom& value) {
+    switch (value.GetKind()) {
+        case atom::DOUBLE:
+            return std::isfinite(value.ToDouble());
+        case atom::COMPLEX:
+            return IsFinite(*value.GetComplex());
+        case atom::MEASURE:
+            return std::isfinite(value.GetMeasure()->Value());
+        case atom::VECTOR:
+            for (int i = 0; i < value.GetVector()->Size(); ++i) {
+                if (!IsFinite(value.GetVector()->Get(i))) return false;
+            }
+            return true;
+        case atom::MATRIX:
+            for (const Complex& c : value.GetMatrix()->Elements()) {
+                if (!IsFinite(c)) return false;
+            }
+            return true;
+        default:
+            return true;
+    }
+}
+
 }  // namespace
 
 CalcString ValueRecordText(const atom& value) {
-    CalcString text = value.Print(kValueRecordPrecision);
-    if (value.IsDouble() && value.GetFormat() != atom::FORMAT_EXP) {
-        const double v = value.ToDouble();
-        const double back = numtext::ReadDecimal(text.view());
-        if (std::isfinite(v) && std::fabs(back - v) > kReadBackTolerance * std::fabs(v)) {
-            text = numtext::FormatExponent(v, kValueRecordPrecision);
-        }
-    }
-    return text;
+    const CalcString text = value.Print(kValueRecordPrecision);
+    const atom::Kind kind = value.GetKind();
+    const bool numeric = kind == atom::DOUBLE || kind == atom::COMPLEX || kind == atom::MEASURE;
+    if (!numeric || value.GetFormat() == atom::FORMAT_EXP) return text;
+    // Decimal text keeps 12 decimals: a value it would lose is written in exponent form,
+    // which every reader of these kinds takes in any format.
+    const atom back = ReadByKind(kind, value.GetFormat(), text);
+    if (SameNumbers(back, value)) return text;
+    atom exponent(value);
+    exponent.SetFormat(atom::FORMAT_EXP);
+    return exponent.Print(kValueRecordPrecision);
 }
 
 void WriteValueRecord(xmlnode& element, const atom& value, ValueAttributeOrder order) {
@@ -116,6 +164,8 @@ atom ReadValueRecord(const xmlnode& element) {
     const uint8_t format =
         known_format ? static_cast<uint8_t>(format_number) : uint8_t{atom::FORMAT_DEC};
     atom value = ReadByKind(kind, format, element.Text());
+    // A number too large for a double is no value the calculator computes with.
+    if (!HoldsFiniteNumbers(value)) value = atom(0.0, format);
     if (known_format && kind != kExponentKind && value.GetKind() != atom::UNKNOWN)
         value.SetFormat(format);
     value.SetName(element.AttributeValue("name"));

@@ -8,7 +8,8 @@
 // kind it was saved as: DOUBLE (format 5 from exponent text), INT in its base, BOOL,
 // MEASURE, COMPLEX, VECTOR, MATRIX, and STRING, EXPRSS and SYMBOL from their text. A kind
 // number without a reader of its own, or text its reader refuses, falls back to the
-// general value reader. Reading never fails.
+// general value reader; a number that reads as infinite or not a number makes the value 0.
+// Reading never fails.
 
 #include "persist/xmlnode.h"
 #include "values/atom.h"
@@ -26,7 +27,7 @@ void WriteValueRecord(xmlnode& element, const atom& value, ValueAttributeOrder o
 // The value of a record, named after its "name" attribute.
 atom ReadValueRecord(const xmlnode& element);
 
-// The text a value is saved as: its text at 12 digits, except a DOUBLE in decimal format
-// whose decimal text would not read back to it (a tiny value), which is saved in exponent
-// form.
+// The text a value is saved as: its text at 12 digits, except a DOUBLE, COMPLEX or
+// MEASURE in decimal format whose decimal text would not read back to it (a tiny value),
+// which is saved in exponent form.
 CalcString ValueRecordText(const atom& value);

@@ -96,6 +96,10 @@ TEST(ValueElement, RecordsThatDoNotFitReadAsTheirReadersSay) {
         // A vector text that is none.
         {"<V type=\"7\" format=\"1\">1 2</V>", atom::EXPRSS, "1 2"},
         {"<V type=\"2\" format=\"1\">true</V>", atom::BOOL, "True"},
+        // Numbers beyond a double read as 0.
+        {"<V type=\"3\" format=\"5\">1E400</V>", atom::DOUBLE, "0."},
+        {"<V type=\"5\" format=\"1\">1E400_m</V>", atom::DOUBLE, "0."},
+        {"<V type=\"6\" format=\"1\">(1,1E999i)</V>", atom::DOUBLE, "0."},
     };
     for (const Row& row : rows) {
         xmltree tree;
