@@ -227,6 +227,13 @@ TEST(Cli, AFailingLineReportsAndSetsTheExitStatus) {
               "Error code 5 at pos.2 in: ...@3\nUnexpected character [@]\n");
 }
 
+TEST(Cli, AssignsVariablesWithNameEqualsExpression) {
+    const CliRun run = RunCli("", "rate = 6.5/12\nrate*12\nX = 5\nPi = 3\nx = 1\nX+1\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "0.54167\n6.5\n5\n6\n");
+    EXPECT_EQ(run.err, "Constant 'Pi' already exists!\nVariable already exists!\n");
+}
+
 TEST(Cli, RpnLinesPrintTheStack) {
     const CliRun run = RunCli("--rpn", "1 2 +\n[1 2] \"a b\"\n");
     EXPECT_EQ(run.status, 0);

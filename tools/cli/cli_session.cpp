@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/assignment.h"
 #include "engine/stack_words.h"
 #include "support/code_page.h"
 
@@ -31,7 +32,19 @@ bool CliSession::RunLine(std::string_view line, std::string& out, std::string& e
 }
 
 bool CliSession::RunAlgebraic(const CalcString& line, std::string& out, std::string& err) {
-    if (interpreter_.Parse(line) && interpreter_.Calculate(false)) {
+    const AssignmentOutcome assignment = RunAssignment(engine_, line, false);
+    if (assignment.status == AssignmentStatus::Stored) {
+        out += CalcTextToUtf8(assignment.value.Print(precision_));
+        out += '\n';
+        return true;
+    }
+    if (assignment.status == AssignmentStatus::Refused) {
+        err += CalcTextToUtf8(assignment.message);
+        err += '\n';
+        return false;
+    }
+    if (assignment.status == AssignmentStatus::NotAssignment && interpreter_.Parse(line) &&
+        interpreter_.Calculate(false)) {
         out += CalcTextToUtf8(interpreter_.GetResult().Print(precision_));
         out += '\n';
         return true;
