@@ -8,9 +8,8 @@ bool AStack::ProcessLine(const CalcString& text, bool exactCase) {
     const std::vector<CalcString> words = SplitRpnWords(text);
     if (words.empty()) return false;
     for (const CalcString& word : words) {
-        const int index = FindFunction(word.c_str(), exactCase);
-        if (index >= 0) {
-            if (!Function(FunctionTable()[static_cast<std::size_t>(index)].code)) return false;
+        if (const FunctionRow* row = FindFunctionByName(word.c_str(), exactCase)) {
+            if (!Function(row->code)) return false;
             continue;
         }
         atom value = ValueFromText(word);

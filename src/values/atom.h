@@ -102,8 +102,8 @@ public:
     static const atom& Empty();
 
     // ---- Operations.
-    // Clears this cell, then copies kind, format, valid, payload and name (not the printed
-    // text), with the COMPLEX-to-DOUBLE rule.
+    // Clears this cell, then copies kind, format, valid, payload and name, with the
+    // COMPLEX-to-DOUBLE rule.
     void Assign(const atom& other);
     // Drops payload and name and makes the kind UNKNOWN; format and valid stay.
     void Clear();
@@ -157,11 +157,6 @@ public:
     CalcString Print(int precision) const;
     // "name: text" when the cell has a name, else the text.
     CalcString PrintNamed(int precision) const;
-    // Print / PrintNamed that also keep the text in the cell (GetText).
-    CalcString ToString(int precision);
-    CalcString ToNamedString(int precision);
-    void SetText(const char* text) { text_ = CalcString(text); }
-    const CalcString& GetText() const { return text_; }
 
     // ---- Binary record (little-endian, field by field): total size (int32), name length
     // (int32), kind (int32), the name with its NUL, the valid byte, then the payload of the
@@ -202,7 +197,6 @@ private:
     uint8_t valid_ = 0;
     Payload value_;
     CalcString name_;
-    CalcString text_;  // the last printed text; not copied
 };
 
 // The operator text of a value, for diagnostics and test output.

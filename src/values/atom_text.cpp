@@ -99,13 +99,3 @@ CalcString atom::PrintNamed(int precision) const {
     if (!HasName()) return Print(precision);
     return name_ + ": " + Print(precision);
 }
-
-CalcString atom::ToString(int precision) {
-    text_ = Print(precision);
-    return text_;
-}
-
-CalcString atom::ToNamedString(int precision) {
-    text_ = PrintNamed(precision);
-    return text_;
-}

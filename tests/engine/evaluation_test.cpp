@@ -105,7 +105,9 @@ TEST(Calculate, NamesThatLeftTheListsFail) {
 
 TEST(Calculate, ExactCaseAppliesToFunctionNamesOnly) {
     Engine e;
-    e.interpreter.SetExactCase(true);
+    EngineSettings settings = e.Settings();
+    settings.exactCase = true;
+    e.SetSettings(settings);
     ASSERT_TRUE(e.interpreter.Parse("neg(2)"));
     EXPECT_EQ(TreeText(e.interpreter.Tree()), "neg ([2 )]");
     ASSERT_TRUE(e.interpreter.Parse("NEG(2)"));

@@ -29,7 +29,7 @@ TEST(StackCells, StartEmptyAndReadAsTheEmptyCell) {
     EXPECT_EQ(stack.GetCount(), 0);
     EXPECT_EQ(stack.GetCapacity(), 1024);
     EXPECT_EQ(stack.GetPrecision(), 6);
-    EXPECT_EQ(stack.GetAngleMode(), AStack::kRadians);
+    EXPECT_EQ(stack.GetAngleMode(), AngleMode::Radians);
     EXPECT_EQ(stack.GetErrorCode(), 0);
     EXPECT_EQ(stack.Peek(0).GetKind(), atom::UNKNOWN);
     EXPECT_EQ(stack.Pop().GetKind(), atom::UNKNOWN);

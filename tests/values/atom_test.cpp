@@ -117,13 +117,11 @@ TEST(AtomCopy, ComplexWithZeroImaginaryPartBecomesDouble) {
     EXPECT_EQ(kept.GetKind(), atom::COMPLEX);
 }
 
-TEST(AtomCopy, CopiesAreDeepAndCarryNameButNotText) {
+TEST(AtomCopy, CopiesAreDeepAndCarryName) {
     atom original(CVector{1.0, 2.0, 3.0});
     original.SetName("v");
-    original.ToString(-1);
     atom copy(original);
     EXPECT_EQ(copy.GetName(), "v");
-    EXPECT_TRUE(copy.GetText().IsEmpty());
     EXPECT_NE(copy.GetVector(), original.GetVector());
     EXPECT_TRUE(copy.Identical(original));
     original = atom(int32_t{1});
@@ -211,18 +209,12 @@ TEST(AtomConversions, ByKind) {
     EXPECT_EQ(atom(std::nan("")).ToInt(), 0);
 }
 
-TEST(AtomText, NamedStringAndStoredText) {
+TEST(AtomText, NamedString) {
     atom cell(2.5);
-    EXPECT_EQ(cell.ToNamedString(-1), "2.5");
+    EXPECT_EQ(cell.PrintNamed(-1), "2.5");
     cell.SetName("X");
-    EXPECT_EQ(cell.ToNamedString(-1), "X: 2.5");
-    EXPECT_EQ(cell.GetText(), "X: 2.5");
-    EXPECT_EQ(cell.ToString(3), "2.5");
-    EXPECT_EQ(cell.GetText(), "2.5");
-    cell.SetText("other");
-    EXPECT_EQ(cell.GetText(), "other");
-    cell.SetText(nullptr);
-    EXPECT_TRUE(cell.GetText().IsEmpty());
+    EXPECT_EQ(cell.PrintNamed(-1), "X: 2.5");
+    EXPECT_EQ(cell.Print(3), "2.5");
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_settings.h"
+
 struct CliOptions {
     std::vector<std::string> lines;  // from -e, in order (UTF-8)
     bool rpn = false;
-    int precision = 5;  // the application's default decimal precision
+    int precision = kApplicationPrecision;
     bool degrees = false;
     bool trace = false;
     bool help = false;

@@ -4,10 +4,19 @@
 
 #include "utf8_text.h"
 
+namespace {
+
+EngineSettings SettingsOf(const CliOptions& options) {
+    EngineSettings settings;
+    settings.precision = options.precision;
+    settings.angleMode = options.degrees ? AngleMode::Degrees : AngleMode::Radians;
+    return settings;
+}
+
+}  // namespace
+
 CliSession::CliSession(const CliOptions& options)
-    : precision_(options.precision), rpn_(options.rpn) {
-    stack_.SetPrecision(precision_);
-    stack_.SetAngleMode(options.degrees ? AStack::kDegrees : AStack::kRadians);
+    : engine_(SettingsOf(options)), rpn_(options.rpn) {
     if (options.trace) {
         // Straight to standard error, so that the trace stays in step with what it traces.
         interpreter_.SetTrace([](const CalcString& line) {
@@ -31,7 +40,7 @@ bool CliSession::RunLine(std::string_view line, std::string& out, std::string& e
 
 bool CliSession::RunAlgebraic(const CalcString& line, std::string& out, std::string& err) {
     if (interpreter_.Parse(line) && interpreter_.Calculate(false)) {
-        out += ToUtf8(interpreter_.GetResult().Print(precision_));
+        out += ToUtf8(interpreter_.GetResult().Print(engine_.Settings().precision));
         out += '\n';
         return true;
     }
@@ -58,7 +67,7 @@ void CliSession::PrintStack(std::string& out) {
     for (int depth = stack_.GetCount() - 1; depth >= 0; --depth) {
         out += std::to_string(depth + 1);
         out += ": ";
-        out += ToUtf8(stack_.At(depth).Print(precision_));
+        out += ToUtf8(stack_.At(depth).Print(engine_.Settings().precision));
         out += '\n';
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
-// One calculator session: the engine set up as the application sets it up (precision
-// handed to the stack, constants and variables attached, the angle mode), and the running
-// of input lines on its one stack.
+// One calculator session: the engine set up as the application sets it up (the settings
+// from the options, constants and variables attached), and the running of input lines on
+// its one stack.
 
 #include <string>
 #include <string_view>
@@ -28,6 +28,5 @@ private:
     CalcEngine engine_;
     AStack& stack_ = engine_.stack;
     Interpreter& interpreter_ = engine_.interpreter;
-    int precision_;
     bool rpn_;
 };
