@@ -25,6 +25,7 @@ constexpr int kCtg = FunctionCodeOf("Ctg"), kCtgH = FunctionCodeOf("CtgH"),
 constexpr int kASec = FunctionCodeOf("ASec"), kASecH = FunctionCodeOf("ASecH"),
               kCsc = FunctionCodeOf("Csc"), kCscH = FunctionCodeOf("CscH"),
               kACsc = FunctionCodeOf("ACsc"), kACscH = FunctionCodeOf("ACscH");
+constexpr int kLog2 = FunctionCodeOf("Log2");
 constexpr int kDeg2Rad = FunctionCodeOf("Deg2Rad"), kRad2Deg = FunctionCodeOf("Rad2Deg");
 constexpr uint8_t kE = atom::FORMAT_EXP;
 
@@ -51,6 +52,11 @@ TEST(Elementary, RootsExponentialsAndLogarithms) {
         {"Log10(1000)", {I(1000)}, kLog10, atom::DOUBLE, "3"},
         {"Log10(0.001)", {D(0.001)}, kLog10, atom::DOUBLE, "-3"},
         {"Log10(-10)", {D(-10.0)}, kLog10, atom::COMPLEX, "(1,1.364376i)"},
+        {"Log2(8)", {I(8)}, kLog2, atom::DOUBLE, "3"},
+        {"Log2(0.5)", {D(0.5)}, kLog2, atom::DOUBLE, "-1"},
+        {"Log2(-8)", {D(-8.0)}, kLog2, atom::COMPLEX, "(3,4.53236i)"},
+        {"Log2(i)", {V("(0;1i)")}, kLog2, atom::COMPLEX, "(0.,2.26618i)"},
+        {"Log2(0)", {D(0.0)}, kLog2, atom::DOUBLE, "-inf", kE},
         {"Lnp1", {D(1.0)}, kLnp1, atom::DOUBLE, "0.693147"},
         {"Lnp1 of a small number", {D(1e-5)}, kLnp1, atom::DOUBLE, "0.00001"},
         {"Expm", {D(1.0)}, kExpm, atom::DOUBLE, "1.718282"},
@@ -65,6 +71,7 @@ TEST(Elementary, RootsExponentialsAndLogarithms) {
         {"Ln of a symbol", {V("x")}, kLn, 5, "(Ln): NULL result!"},
         {"Ln of a vector", {V("[1 2]")}, kLn, 5, "(Ln): NULL result!"},
         {"Log10 of a string", {V("\"a\"")}, kLog10, 5, "(Log10): NULL result!"},
+        {"Log2 of a symbol", {V("x")}, kLog2, 5, "(Log2): NULL result!"},
         {"Lnp1 of a complex", {V("(1;1i)")}, kLnp1, 5, "(Lnp1): NULL result!"},
         {"Expm of a complex", {V("(1;1i)")}, kExpm, 5, "(Expm): NULL result!"},
         {"Sqrt of a bool", {atom(true)}, kSqrt, 5, "(Sqrt): NULL result!"},
