@@ -23,6 +23,8 @@
 #include "support/calc_string.h"
 #include "units/measure.h"
 
+struct RecordCodec;
+
 class atom {
 public:
     // The kind numbers are stored in records and stack files; any int32 may arrive from a
@@ -53,8 +55,6 @@ public:
         FORMAT_EXP = 5,
     };
 
-    // Entries of the kind-name table: kinds 0..33, then "?" at 34 for every other kind.
-    static constexpr int kKindNameCount = 35;
     // The printable name of a kind: "INT", "DOUBLE", ...; "" for unused numbers below 34,
     // "?" for anything else.
     static const char* KindName(int32_t kind);
@@ -181,11 +181,12 @@ public:
     atom& Normalize();
 
 private:
-    struct PayloadCodec;
-    static const PayloadCodec* FindCodec(int32_t kind);
-    static std::size_t TextSize(const atom& a);
-    static void WriteText(const atom& a, ByteWriter& out);
-    static bool ReadText(ByteReader& in, atom& a);
+    // The kind table (values/kind_traits.h): one row per kind with its name, record codec
+    // and printer. FindKind gives the row of a kind number, or null.
+    struct KindTraits;
+    static const KindTraits* FindKind(int32_t kind);
+    // The record codec of a kind number; null for a kind without a record form.
+    static const RecordCodec* FindCodec(int32_t kind);
     std::size_t NameLength() const;
     bool ReadRecord(ByteReader& in);
 
