@@ -26,14 +26,14 @@ std::size_t TextSize(const atom& a) {
 }  // namespace
 
 // UNKNOWN: no payload.
-const RecordCodec atom::KindTraits::kNoPayload = {
+constinit const RecordCodec atom::KindTraits::kNoPayload = {
     [](const atom&) -> std::size_t { return 0; },
     [](const atom&, ByteWriter&) {},
     [](ByteReader&, atom&) { return true; },
 };
 
 // The value (int32), the format byte.
-const RecordCodec atom::KindTraits::kIntCodec = {
+constinit const RecordCodec atom::KindTraits::kIntCodec = {
     [](const atom&) -> std::size_t { return 5; },
     [](const atom& a, ByteWriter& out) {
         out.WriteI32(a.ToInt());
@@ -48,7 +48,7 @@ const RecordCodec atom::KindTraits::kIntCodec = {
 };
 
 // One byte, 0 or 1 (any other byte reads as true); the format is always 1.
-const RecordCodec atom::KindTraits::kBoolCodec = {
+constinit const RecordCodec atom::KindTraits::kBoolCodec = {
     [](const atom&) -> std::size_t { return 1; },
     [](const atom& a, ByteWriter& out) { out.WriteU8(a.ToBool() ? 1 : 0); },
     [](ByteReader& in, atom& a) {
@@ -61,7 +61,7 @@ const RecordCodec atom::KindTraits::kBoolCodec = {
 };
 
 // The value (float64), the format byte.
-const RecordCodec atom::KindTraits::kDoubleCodec = {
+constinit const RecordCodec atom::KindTraits::kDoubleCodec = {
     [](const atom&) -> std::size_t { return 9; },
     [](const atom& a, ByteWriter& out) {
         out.WriteF64(a.ToDouble());
@@ -76,7 +76,7 @@ const RecordCodec atom::KindTraits::kDoubleCodec = {
 };
 
 // The measure's record (units/measure_record.h), the format byte.
-const RecordCodec atom::KindTraits::kMeasureCodec = {
+constinit const RecordCodec atom::KindTraits::kMeasureCodec = {
     [](const atom& a) -> std::size_t {
         const measure* m = a.GetMeasure();
         return (m ? MeasureRecordSize(*m) : MeasureRecordSize(measure())) + 1;
@@ -95,7 +95,7 @@ const RecordCodec atom::KindTraits::kMeasureCodec = {
 };
 
 // The two parts (numeric/complex_record.h), the format byte.
-const RecordCodec atom::KindTraits::kComplexCodec = {
+constinit const RecordCodec atom::KindTraits::kComplexCodec = {
     [](const atom&) -> std::size_t { return kComplexRecordSize + 1; },
     [](const atom& a, ByteWriter& out) {
         WriteComplexRecord(out, a.ToComplex());
@@ -110,7 +110,7 @@ const RecordCodec atom::KindTraits::kComplexCodec = {
 };
 
 // The vector's record; the format is always 1.
-const RecordCodec atom::KindTraits::kVectorCodec = {
+constinit const RecordCodec atom::KindTraits::kVectorCodec = {
     [](const atom& a) -> std::size_t {
         const CVector* v = a.GetVector();
         return v ? v->RecordSize() : CVector().RecordSize();
@@ -129,7 +129,7 @@ const RecordCodec atom::KindTraits::kVectorCodec = {
 };
 
 // The matrix's record; the format is always 1.
-const RecordCodec atom::KindTraits::kMatrixCodec = {
+constinit const RecordCodec atom::KindTraits::kMatrixCodec = {
     [](const atom& a) -> std::size_t {
         const CMatrix* m = a.GetMatrix();
         return m ? m->RecordSize() : CMatrix().RecordSize();
@@ -148,7 +148,7 @@ const RecordCodec atom::KindTraits::kMatrixCodec = {
 };
 
 // The text and its NUL, filling the rest of the record; the format is always 1.
-const RecordCodec atom::KindTraits::kTextCodec = {
+constinit const RecordCodec atom::KindTraits::kTextCodec = {
     TextSize,
     [](const atom& a, ByteWriter& out) {
         const char* s = a.GetString();
