@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/engine_settings.h"
+#include "numtext/number_format.h"
 #include "support/calc_string.h"
 #include "values/atom.h"
 
@@ -26,7 +27,7 @@ public:
     static constexpr int kDefaultCapacity = 1024;
     // The precision of a stack made on its own, the value printer's default; an engine
     // hands its stack the application's settings.
-    static constexpr int kDefaultPrecision = 6;
+    static constexpr int kDefaultPrecision = numtext::kDefaultPrecision;
 
     explicit AStack(int capacity = kDefaultCapacity);
 

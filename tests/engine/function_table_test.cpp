@@ -68,6 +68,25 @@ TEST(FunctionTable, EveryRowIsFoundByItsCodeAndItsNames) {
     }
 }
 
+// The elementary columns belong to the rows that ComputeElementary computes, each of which
+// has its real form and takes one argument; every other row leaves them empty.
+TEST(FunctionTable, ElementaryColumnsBelongToTheElementaryRows) {
+    for (const FunctionRow& row : FunctionTable()) {
+        SCOPED_TRACE(row.name);
+        const ElementaryForms& forms = row.elementary;
+        const bool elementary = row.compute == &ComputeElementary;
+        EXPECT_EQ(elementary, forms.real != nullptr);
+        if (elementary) {
+            EXPECT_EQ(row.argCount, 1);
+        } else {
+            EXPECT_EQ(forms.complex, nullptr);
+            EXPECT_EQ(forms.angle, AngleStep::None);
+            EXPECT_EQ(forms.domain, RealDomain::All);
+            EXPECT_FALSE(forms.takesBool);
+        }
+    }
+}
+
 // The codes and argument counts of the function list, which other tables name.
 TEST(FunctionTable, KeepsTheCodesOfTheFunctionList) {
     struct Row {
