@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "engine/a_stack.h"
+#include "engine/function_table.h"
 #include "values/value_text.h"
 
 namespace {
 
 void RunCalls(benchmark::State& state, int code, const std::vector<atom>& args,
-              int angleMode = AStack::kRadians) {
+              AngleMode angleMode = AngleMode::Radians) {
     AStack stack;
     stack.SetAngleMode(angleMode);
     for (auto _ : state) {
@@ -24,62 +25,62 @@ void RunCalls(benchmark::State& state, int code, const std::vector<atom>& args,
 }
 
 void BM_AddReals(benchmark::State& state) {
-    RunCalls(state, 1, {atom(1.5), atom(2.25)});
+    RunCalls(state, FunctionCodeOf("+"), {atom(1.5), atom(2.25)});
 }
 BENCHMARK(BM_AddReals);
 
 void BM_DivideIntegers(benchmark::State& state) {
-    RunCalls(state, 4, {atom(int32_t{7}), atom(int32_t{2})});
+    RunCalls(state, FunctionCodeOf("/"), {atom(int32_t{7}), atom(int32_t{2})});
 }
 BENCHMARK(BM_DivideIntegers);
 
 void BM_MultiplyComplex(benchmark::State& state) {
-    RunCalls(state, 3, {atom(Complex(1, 2)), atom(Complex(3, -4))});
+    RunCalls(state, FunctionCodeOf("*"), {atom(Complex(1, 2)), atom(Complex(3, -4))});
 }
 BENCHMARK(BM_MultiplyComplex);
 
 void BM_ComposeSymbolic(benchmark::State& state) {
-    RunCalls(state, 1, {ValueFromText("'x+1'"), atom(2.0)});
+    RunCalls(state, FunctionCodeOf("+"), {ValueFromText("'x+1'"), atom(2.0)});
 }
 BENCHMARK(BM_ComposeSymbolic);
 
 void BM_SinRadians(benchmark::State& state) {
-    RunCalls(state, 23, {atom(0.7)});
+    RunCalls(state, FunctionCodeOf("Sin"), {atom(0.7)});
 }
 BENCHMARK(BM_SinRadians);
 
 void BM_SinDegrees(benchmark::State& state) {
-    RunCalls(state, 23, {atom(30.0)}, AStack::kDegrees);
+    RunCalls(state, FunctionCodeOf("Sin"), {atom(30.0)}, AngleMode::Degrees);
 }
 BENCHMARK(BM_SinDegrees);
 
 void BM_ASinOutsideTheRealDomain(benchmark::State& state) {
-    RunCalls(state, 25, {atom(2.0)});
+    RunCalls(state, FunctionCodeOf("ASin"), {atom(2.0)});
 }
 BENCHMARK(BM_ASinOutsideTheRealDomain);
 
 void BM_ComplexASin(benchmark::State& state) {
-    RunCalls(state, 25, {atom(Complex(0.5, 1.5))});
+    RunCalls(state, FunctionCodeOf("ASin"), {atom(Complex(0.5, 1.5))});
 }
 BENCHMARK(BM_ComplexASin);
 
 void BM_ComplexLn(benchmark::State& state) {
-    RunCalls(state, 18, {atom(Complex(-2, 1))});
+    RunCalls(state, FunctionCodeOf("Ln"), {atom(Complex(-2, 1))});
 }
 BENCHMARK(BM_ComplexLn);
 
 void BM_ComplexAbs(benchmark::State& state) {
-    RunCalls(state, 16, {atom(Complex(3, 4))});
+    RunCalls(state, FunctionCodeOf("Abs"), {atom(Complex(3, 4))});
 }
 BENCHMARK(BM_ComplexAbs);
 
 void BM_ConvertUnits(benchmark::State& state) {
-    RunCalls(state, 69, {ValueFromText("100_km/h"), ValueFromText("1_mph")});
+    RunCalls(state, FunctionCodeOf("Conv"), {ValueFromText("100_km/h"), ValueFromText("1_mph")});
 }
 BENCHMARK(BM_ConvertUnits);
 
 void BM_ConvertTemperature(benchmark::State& state) {
-    RunCalls(state, 69,
+    RunCalls(state, FunctionCodeOf("Conv"),
              {ValueFromText("25_\xB0"
                             "C"),
               ValueFromText("1_\xB0"
@@ -88,7 +89,7 @@ void BM_ConvertTemperature(benchmark::State& state) {
 BENCHMARK(BM_ConvertTemperature);
 
 void BM_DotProduct(benchmark::State& state) {
-    RunCalls(state, 71, {ValueFromText("[1 2 3]"), ValueFromText("[4 5 6]")});
+    RunCalls(state, FunctionCodeOf("Dot"), {ValueFromText("[1 2 3]"), ValueFromText("[4 5 6]")});
 }
 BENCHMARK(BM_DotProduct);
 

@@ -6,10 +6,8 @@
 
 namespace {
 
-// Precision 5, as the application hands it to the stack.
-struct Engine : CalcEngine {
-    Engine() { stack.SetPrecision(5); }
-};
+// The application's settings, as a default engine has them.
+using Engine = CalcEngine;
 
 void RunLine(benchmark::State& state, const char* line) {
     Engine e;

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "engine/a_stack.h"
+#include "engine/function_table.h"
 
 namespace {
 
-constexpr int kFactorial = 13, kGamma = 88, kPsi = 89, kIsPrime = 87, kSum = 59, kPMT = 107;
+constexpr int kFactorial = FunctionCodeOf("!"), kGamma = FunctionCodeOf("Gamma");
+constexpr int kPsi = FunctionCodeOf("Psi"), kIsPrime = FunctionCodeOf("IsPrime");
+constexpr int kSum = FunctionCodeOf("Sum"), kPMT = FunctionCodeOf("PMT");
 
 void BM_Call(benchmark::State& state, int code, std::vector<atom> args) {
     AStack stack;

@@ -25,14 +25,18 @@ void Check(const AStack& stack) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    CalcEngine engine(kCapacity);
+    // The first byte's low bits choose the settings.
+    EngineSettings settings;
+    if (size > 0 && (data[0] & 1)) settings.angleMode = AngleMode::Degrees;
+    if (size > 0 && (data[0] & 2)) settings.exactCase = true;
+    if (size > 0 && (data[0] & 4)) settings.freeSymbols = true;
+    CalcEngine engine(settings, kCapacity);
     ValueList& variables = engine.variables;
     AStack& stack = engine.stack;
     Interpreter& interpreter = engine.interpreter;
     variables.Add(atom(2.5), "A");
     variables.Add(ValueFromText("'A*2+x'"), "B");
     variables.Add(ValueFromText("'Eval(Loop)'"), "Loop");
-    if (size > 0 && (data[0] & 1)) stack.SetAngleMode(AStack::kDegrees);
 
     // Each input line runs on the same stack, as the algebraic mode runs its entries.
     const std::string_view input(reinterpret_cast<const char*>(data), size);

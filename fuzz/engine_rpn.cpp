@@ -17,7 +17,7 @@ constexpr int kCapacity = 16;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    CalcEngine engine(kCapacity);
+    CalcEngine engine(EngineSettings{}, kCapacity);
     AStack& stack = engine.stack;
     const bool exactCase = size > 0 && (data[0] & 1);
 

@@ -76,7 +76,7 @@ struct Calculator {
         ResetVariableStore(app.Engine().variables);
         app.SharedInputLine().Clear();
         app.SetPrecision(kApplicationPrecision);
-        app.SetAngleUnit(AStack::kRadians);
+        app.SetAngleUnit(AngleMode::Radians);
         app.SelectWorkingMode(ScreenSlot::Rpn);
     }
 };

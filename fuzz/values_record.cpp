@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (in.Remaining() != before || !cell.IsNull()) std::abort();
             break;
         }
-        (void)cell.ToNamedString(6);
+        (void)cell.PrintNamed(6);
         ByteWriter out;
         if (!cell.Write(out)) std::abort();
         ByteReader again(out.Bytes());

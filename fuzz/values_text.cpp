@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (uint8_t format = atom::FORMAT_DEC; format <= atom::FORMAT_EXP; ++format) {
             atom shown(cell);
             shown.SetFormat(format);
-            const CalcString printed = shown.ToNamedString(precision);
+            const CalcString printed = shown.PrintNamed(precision);
             if (printed.IsEmpty() && !shown.IsSymbolic()) std::abort();
             (void)ValueFromText(printed);
         }

@@ -9,8 +9,13 @@ AStack::AStack(int capacity) : capacity_(capacity < 1 ? 1 : capacity) {
     SetPrecision(kDefaultPrecision);
 }
 
+void AStack::SetSettings(const EngineSettings& settings) {
+    settings_ = settings;
+    SetPrecision(settings.precision);
+}
+
 void AStack::SetPrecision(int precision) {
-    precision_ = precision;
+    settings_.precision = precision;
     // Built by repeated division and multiplication, so that the bounds are exactly the
     // doubles the display rules are written against (10^-6 so made lies above 0.000001).
     exponentLow_ = 1.0;

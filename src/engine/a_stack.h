@@ -1,7 +1,8 @@
 #pragma once
-// AStack: the calculation stack. It owns copies of the values pushed on it, keeps the
-// display precision and the angle mode the functions use, records the last error as a
-// code and a text, and runs the stack functions through its dispatcher.
+// AStack: the calculation stack. It owns copies of the values pushed on it, carries the
+// engine's settings (the display precision and the angle mode the functions use, the
+// name-matching flags the interpreter reads), records the last error as a code and a
+// text, and runs the stack functions through its dispatcher.
 //
 // Depths count from the top: depth 0 is the top cell. A push on a full stack discards the
 // deepest cell, as fixed-depth calculator stacks do, so the newest values always stay.
@@ -11,6 +12,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/engine_settings.h"
+#include "numtext/number_format.h"
 #include "support/calc_string.h"
 #include "values/atom.h"
 
@@ -21,9 +24,9 @@ struct FunctionRow;
 class AStack {
 public:
     static constexpr int kDefaultCapacity = 1024;
-    static constexpr int kDefaultPrecision = 6;
-    static constexpr int kRadians = 1;
-    static constexpr int kDegrees = 2;
+    // The precision of a stack made on its own, the value printer's default; an engine
+    // hands its stack the application's settings.
+    static constexpr int kDefaultPrecision = numtext::kDefaultPrecision;
 
     explicit AStack(int capacity = kDefaultCapacity);
 
@@ -37,11 +40,13 @@ public:
     ValueList* GetVariables() const { return variables_; }
     void SetConstants(ValueList* constants) { constants_ = constants; }
     ValueList* GetConstants() const { return constants_; }
+    const EngineSettings& Settings() const { return settings_; }
+    void SetSettings(const EngineSettings& settings);
+    // One field of the settings each.
     void SetPrecision(int precision);
-    int GetPrecision() const { return precision_; }
-    // 1 radians, 2 degrees.
-    void SetAngleMode(int mode) { angleMode_ = mode; }
-    int GetAngleMode() const { return angleMode_; }
+    int GetPrecision() const { return settings_.precision; }
+    void SetAngleMode(AngleMode mode) { settings_.angleMode = mode; }
+    AngleMode GetAngleMode() const { return settings_.angleMode; }
 
     // --- Cells ---
     bool IsEmpty() const { return cells_.empty(); }
@@ -124,7 +129,7 @@ private:
     void SetError(int32_t code, const char* name);
     // Index into cells_ of a depth, or -1 when the depth lies outside the stack.
     int IndexOf(int depth) const;
-    // Pushes the post-processed result of a function.
+    // A function's result in exponent form when it lies outside the precision's range.
     atom WithExponentForm(atom result) const;
 
     std::deque<atom> cells_;  // front is the deepest cell
@@ -133,9 +138,8 @@ private:
     ValueList* constants_ = nullptr;
     int capacity_;
     int32_t errorCode_ = 0;
-    int precision_ = kDefaultPrecision;
+    EngineSettings settings_;
     CalcString errorText_;
-    int angleMode_ = kRadians;
     // The range a function result keeps its decimal form in: 10^-precision .. 10^precision.
     double exponentLow_ = 1e-6;
     double exponentHigh_ = 1e6;

@@ -2,10 +2,9 @@
 // two arguments in call order.
 #include "engine/arithmetic_operators.h"
 #include "engine/function_library.h"
-#include "values/add_operator.h"
 
 atom ComputeAdd(FunctionCall& call) {
-    return call.Arg(0) + call.Arg(1);
+    return ApplyBinary(kAddOperator, call.Arg(0), call.Arg(1));
 }
 
 atom ComputeSubtract(FunctionCall& call) {

@@ -34,6 +34,29 @@ atom Measured(measure m) {
     return atom(std::move(m), atom::FORMAT_DEC);
 }
 
+// ---- "+"
+RuleResult AddIntegers(const BinaryOperator&, const atom& a, const atom& b) {
+    return atom(Wrap(Bits(a) + Bits(b)), atom::FORMAT_DEC);
+}
+RuleResult AddReals(const BinaryOperator&, const atom& a, const atom& b) {
+    return atom(a.ToDouble() + b.ToDouble(), RealResultFormat(a, b));
+}
+RuleResult AddComplexes(const BinaryOperator&, const atom& a, const atom& b) {
+    return atom(a.ToComplex() + b.ToComplex(), atom::FORMAT_DEC);
+}
+RuleResult AddVectors(const BinaryOperator&, const atom& a, const atom& b) {
+    const CVector* x = a.GetVector();
+    const CVector* y = b.GetVector();
+    // Only two vectors add; any other payload is never taken for a vector.
+    if (!x || !y) return atom();
+    return atom(*x + *y);
+}
+RuleResult AddMeasures(const BinaryOperator&, const atom& a, const atom& b) {
+    measure sum;
+    if (!MeasureSum(*a.GetMeasure(), *b.GetMeasure(), sum)) return atom();
+    return Measured(std::move(sum));
+}
+
 // ---- "-"
 RuleResult SubIntegers(const BinaryOperator&, const atom& a, const atom& b) {
     return atom(Wrap(Bits(a) - Bits(b)), atom::FORMAT_DEC);
@@ -156,6 +179,11 @@ RuleResult PowComplexes(const BinaryOperator&, const atom& a, const atom& b) {
 }
 
 }  // namespace
+
+const BinaryOperator kAddOperator = {
+    "+",
+    {AddIntegers, AddReals, AddComplexes, AddVectors, AddMeasures, nullptr, ComposeRule},
+};
 
 const BinaryOperator kSubtractOperator = {
     "-",

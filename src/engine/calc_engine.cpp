@@ -3,7 +3,8 @@
 #include "lists/constants_library.h"
 #include "lists/variable_store.h"
 
-CalcEngine::CalcEngine(int capacity) : stack(capacity) {
+CalcEngine::CalcEngine(const EngineSettings& settings, int capacity) : stack(capacity) {
+    stack.SetSettings(settings);
     FillConstantsLibrary(constants);
     ResetVariableStore(variables);
     stack.SetConstants(&constants);

@@ -20,8 +20,6 @@ CalcString Printed(const atom& value) {
 }  // namespace
 
 bool Interpreter::Calculate(bool pop) {
-    counters_[0] = 0;
-    counters_[1] = 0;
     if (!stack_ || tree_.IsEmpty() || errorCode_ != kInterpreterOk) return false;
     errorMeaning_.Clear();
     if (Walk()) {
@@ -279,14 +277,13 @@ atom Interpreter::EvalExpression(const atom& value) {
     }
 
     // A separate interpreter parses and walks the text, so the tree this one may be
-    // walking right now stays untouched.
+    // walking right now stays untouched. Working on the same stack, it reads the same
+    // settings record.
     Interpreter inner;
     inner.trace_ = trace_;
     inner.constants_ = constants_;
     inner.variables_ = variables_;
     inner.stack_ = stack_;
-    inner.exactCase_ = exactCase_;
-    inner.freeSymbols_ = freeSymbols_;
 
     // A failed evaluation may have pushed part of the expression, or taken cells that lay
     // on the stack before; the stack is put back as it was.

@@ -1,8 +1,8 @@
 #pragma once
-// The computations of the stack functions, one per function-table column entry. Each is
-// a pure function of its arguments (and of the stack's settings: angle mode, precision,
-// interpreter). A row whose computation is not listed here has none yet and answers
-// "Unknown stack function!".
+// The computations of the stack functions, named by the function table's computation
+// column. Each is a pure function of its arguments (and of what the stack carries: the
+// angle mode, the precision, the interpreter). A symbolic argument of a row that composes
+// never reaches its computation: the dispatcher writes the function text instead.
 
 #include "engine/function_call.h"
 
@@ -37,14 +37,12 @@ atom RadiansToDegrees(const atom& z);
 atom ComputeDeg2Rad(FunctionCall& call);
 atom ComputeRad2Deg(FunctionCall& call);
 
-// ---- Elementary functions (functions_elementary.cpp): Sqrt, Exp, Ln, Log10, Lnp1, Expm and
-// every circular and hyperbolic function and inverse. One table row per code gives the real
-// column, the complex column, the name a symbolic argument composes with and the angle
-// handling (degrees to radians before a direct function, radians to degrees after an
-// inverse one, in degree mode).
+// ---- Elementary functions (functions_elementary.cpp): Sqrt, Exp, Ln, Log10, Log2, Lnp1,
+// Expm and every circular and hyperbolic function and inverse. The row's elementary
+// columns give the real form and its domain, the complex form and the angle handling
+// (degrees to radians before a direct function, radians to degrees after an inverse one,
+// in degree mode).
 atom ComputeElementary(FunctionCall& call);
-// Whether the elementary table has a row for the code.
-bool HasElementaryRow(int32_t code);
 
 // ---- Simple real functions (functions_real.cpp).
 // "Sign": INT 1 for x >= 0, else -1.
@@ -75,8 +73,6 @@ atom ComputeLength(FunctionCall& call);
 
 // ---- Units (functions_conv.cpp): "Conv" expresses the first measure in the second's unit.
 atom ComputeConvert(FunctionCall& call);
-
-// ==== Engineer B families ====
 
 // ---- Special functions (functions_special.cpp). "!": the INT product for 0..12, the
 // DOUBLE Gamma(x + 1) otherwise (also for whole numbers from 13 on, whose product would
@@ -129,3 +125,21 @@ atom ComputeMinimum(FunctionCall& call);
 atom ComputePresentValue(FunctionCall& call);
 atom ComputePayment(FunctionCall& call);
 atom ComputeFutureValue(FunctionCall& call);
+
+// ---- Rounding (functions_rounding.cpp) of reals. "Floor" and "Ceil": the whole number
+// below / above, an INT where it fits (a DOUBLE beyond). "Round"(x; decimals): x rounded
+// half away from zero to a whole number of decimals (negative: to tens, hundreds, ...);
+// an INT stays an INT. NaN, infinities and fractional decimals have no result.
+atom ComputeFloor(FunctionCall& call);
+atom ComputeCeil(FunctionCall& call);
+atom ComputeRound(FunctionCall& call);
+
+// ---- Whole-number functions (functions_whole.cpp) on INTs and whole DOUBLEs: an INT
+// result from INT arguments (refused as an invalid result when it leaves 32 bits), a DOUBLE
+// otherwise (refused when it overflows). "Gcd" and "Lcm" take either sign and give a
+// result >= 0; "Comb"(n; k) is n choose k, "Perm"(n; k) is n!/(n-k)!, both for
+// 0 <= k <= n. Fractions and non-finite values have no result.
+atom ComputeGcd(FunctionCall& call);
+atom ComputeLcm(FunctionCall& call);
+atom ComputeCombinations(FunctionCall& call);
+atom ComputePermutations(FunctionCall& call);

@@ -1,16 +1,15 @@
 // The elementary functions: square root, exponentials and logarithms, and the circular and
-// hyperbolic functions with their inverses. One row per function code says how each kind
-// of argument is computed:
+// hyperbolic functions with their inverses. The function-table row's elementary columns
+// (engine/elementary_forms.h) say how each kind of argument is computed:
 //  - a real argument inside the function's real domain: the C library's real function, so
 //    that the digits agree with it and a pole gives an infinity rather than a NaN pair;
 //  - a real argument outside it (Sqrt(-4), ASin(2), Ln(-1)): the complex function on x + 0i,
 //    whose result stays COMPLEX;
 //  - a COMPLEX argument: the complex function (a zero imaginary part leaves a DOUBLE);
-//  - a symbolic argument: the function text "Sin(x)" for the few functions that compose;
-//  - every other kind: no result.
+//  - every other kind: no result (a symbolic argument of a row that composes never gets
+//    here: the dispatcher writes "Sin(x)" for it, whatever the angle mode).
 // In degree mode a direct function first turns its argument into radians (a COMPLEX one
 // then has no result), and an inverse function turns its result into degrees.
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -19,47 +18,123 @@
 #include "engine/function_table.h"
 #include "engine/result_cells.h"
 #include "numeric/complex_functions.h"
-#include "values/symbolic_compose.h"
 
 namespace {
 
-enum class AngleStep : uint8_t {
-    None,
-    ArgumentToRadians,  // direct circular and hyperbolic functions
-    ResultToDegrees,    // their inverses
-};
+atom Evaluate(const ElementaryForms& forms, const atom& x) {
+    if (x.IsReal()) {
+        const double v = x.ToDouble();
+        if (forms.real && InRealDomain(forms.domain, v)) return RealResult(forms.real(v));
+        return forms.complex ? ComplexResult(forms.complex(Complex(v, 0.0))) : atom();
+    }
+    const bool complexArgument = x.GetKind() == atom::COMPLEX || (x.IsBool() && forms.takesBool);
+    if (complexArgument && forms.complex) return ComplexResult(forms.complex(x.ToComplex()));
+    return atom();
+}
 
-using RealFunction = double (*)(double);
-using RealDomain = bool (*)(double);
-using ComplexFunctionPtr = Complex (*)(const Complex&);
+}  // namespace
 
-struct ElementaryRow {
-    int32_t code;
-    RealFunction real;           // null: real arguments go through the complex column
-    RealDomain realDomain;       // where the real column applies; null: every real
-    ComplexFunctionPtr complex;  // null: a COMPLEX argument has no result
-    const char* composes;        // the name a symbolic argument composes with, or null
-    AngleStep angle;
-    // A BOOL counts as the complex number 0 or 1 (only Ln takes every numeric scalar).
-    bool takesBool = false;
-};
+bool InRealDomain(RealDomain domain, double x) {
+    switch (domain) {
+        case RealDomain::NonNegative:
+            return x >= 0.0;
+        case RealDomain::UnitInterval:
+            return std::fabs(x) <= 1.0;
+        case RealDomain::OutsideUnitInterval:
+            return std::fabs(x) >= 1.0;
+        case RealDomain::FromOne:
+            return x >= 1.0;
+        case RealDomain::PositiveToOne:
+            return x > 0.0 && x <= 1.0;
+        case RealDomain::All:
+            break;
+    }
+    return true;
+}
 
-constexpr AngleStep kNone = AngleStep::None;
-constexpr AngleStep kToRadians = AngleStep::ArgumentToRadians;
-constexpr AngleStep kToDegrees = AngleStep::ResultToDegrees;
-
-// Real domains of the functions whose real values stop at a branch point.
-constexpr RealDomain kNonNegative = [](double x) { return x >= 0.0; };
-constexpr RealDomain kUnitInterval = [](double x) { return std::fabs(x) <= 1.0; };
-constexpr RealDomain kOutsideUnitInterval = [](double x) { return std::fabs(x) >= 1.0; };
-constexpr RealDomain kFromOne = [](double x) { return x >= 1.0; };
-constexpr RealDomain kPositiveToOne = [](double x) { return x > 0.0 && x <= 1.0; };
+double RealSqrt(double x) {
+    return std::sqrt(x);
+}
+double RealExp(double x) {
+    return std::exp(x);
+}
+double RealLn(double x) {
+    return std::log(x);
+}
+double RealLog10(double x) {
+    return std::log10(x);
+}
+double RealLog2(double x) {
+    return std::log2(x);
+}
+// ln(1 + x) and e^x - 1 by the library's own functions: forming 1 + x first would lose
+// every digit of a small x.
+double RealLnp1(double x) {
+    return std::log1p(x);
+}
+double RealExpm(double x) {
+    return std::expm1(x);
+}
+double RealSin(double x) {
+    return std::sin(x);
+}
+double RealCos(double x) {
+    return std::cos(x);
+}
+double RealTan(double x) {
+    return std::tan(x);
+}
+double RealSec(double x) {
+    return 1.0 / std::cos(x);
+}
+double RealCsc(double x) {
+    return 1.0 / std::sin(x);
+}
+double RealSinH(double x) {
+    return std::sinh(x);
+}
+double RealCosH(double x) {
+    return std::cosh(x);
+}
+double RealTanH(double x) {
+    return std::tanh(x);
+}
+double RealSecH(double x) {
+    return 1.0 / std::cosh(x);
+}
+double RealCscH(double x) {
+    return 1.0 / std::sinh(x);
+}
+double RealASin(double x) {
+    return std::asin(x);
+}
+double RealACos(double x) {
+    return std::acos(x);
+}
+double RealATan(double x) {
+    return std::atan(x);
+}
+double RealACtg(double x) {
+    return std::atan(1.0 / x);
+}
+double RealASinH(double x) {
+    return std::asinh(x);
+}
+double RealACosH(double x) {
+    return std::acosh(x);
+}
+double RealATanH(double x) {
+    return std::atanh(x);
+}
+double RealACscH(double x) {
+    return std::asinh(1.0 / x);
+}
 
 // The reciprocal functions on reals; at a pole the quotient is an infinity.
-double Cotangent(double x) {
+double RealCtg(double x) {
     return std::cos(x) / std::sin(x);
 }
-double HyperbolicCotangent(double x) {
+double RealCtgH(double x) {
     return 1.0 / std::tanh(x);
 }
 
@@ -67,106 +142,41 @@ double HyperbolicCotangent(double x) {
 // first would cost half the digits: the forms below use |x| - 1 or 1 - x, which are exact
 // there.
 // acos(1/x) for |x| >= 1.
-double ArcSecant(double x) {
+double RealASec(double x) {
     const double a = std::fabs(x);
     const double angle = std::atan(std::sqrt((a - 1.0) * (a + 1.0)));
     return x > 0.0 ? angle : std::numbers::pi - angle;
 }
 // asin(1/x) for |x| >= 1.
-double ArcCosecant(double x) {
+double RealACsc(double x) {
     const double a = std::fabs(x);
     // Far from 1 the reciprocal is exact enough, and the square would overflow.
     if (a > 1e150) return std::asin(1.0 / x);
     return std::copysign(std::atan2(1.0, std::sqrt((a - 1.0) * (a + 1.0))), x);
 }
 // atanh(1/x) = ln((x + 1) / (x - 1)) / 2 for |x| >= 1.
-double HyperbolicArcCotangent(double x) {
+double RealACtgH(double x) {
     const double a = std::fabs(x);
     return std::copysign(0.5 * std::log1p(2.0 / (a - 1.0)), x);
 }
 // acosh(1/x) = ln(1 + t + sqrt(t (t + 2))) with t = 1/x - 1 = (1 - x) / x, for 0 < x <= 1.
-double HyperbolicArcSecant(double x) {
+double RealASecH(double x) {
     // For tiny x, acosh(1/x) = ln(2/x) - x^2/4 - ...; t^2 would overflow.
     if (x < 1e-8) return std::log(2.0) - std::log(x);
     const double t = (1.0 - x) / x;
     return std::log1p(t + std::sqrt(t * (t + 2.0)));
 }
 
-constexpr ElementaryRow kRows[] = {
-    {14, [](double x) { return std::sqrt(x); }, kNonNegative, &Sqrt, "Sqrt", kNone},
-    {17, [](double x) { return std::exp(x); }, nullptr, &Exp, nullptr, kNone},
-    // Ln takes every numeric scalar, a BOOL too (Ln of True is 0), but like every function
-    // here has no result for a value that is no number (taking such a value as 0 would
-    // answer -infinity for Ln(x)).
-    {18, [](double x) { return std::log(x); }, kNonNegative, &Ln, nullptr, kNone, true},
-    {19, [](double x) { return std::log10(x); }, kNonNegative, &Log10, nullptr, kNone},
-    // ln(1 + x) and e^x - 1 by the library's own functions: forming 1 + x first would lose
-    // every digit of a small x.
-    {21, [](double x) { return std::log1p(x); }, nullptr, nullptr, nullptr, kNone},
-    {22, [](double x) { return std::expm1(x); }, nullptr, nullptr, nullptr, kNone},
-    {23, [](double x) { return std::sin(x); }, nullptr, &Sin, "Sin", kToRadians},
-    {24, [](double x) { return std::sinh(x); }, nullptr, &SinH, nullptr, kToRadians},
-    {25, [](double x) { return std::asin(x); }, kUnitInterval, &ASin, "ASin", kToDegrees},
-    {26, [](double x) { return std::asinh(x); }, nullptr, &ASinH, nullptr, kToDegrees},
-    {27, [](double x) { return std::cos(x); }, nullptr, &Cos, "Cos", kToRadians},
-    {28, [](double x) { return std::cosh(x); }, nullptr, &CosH, nullptr, kToRadians},
-    {29, [](double x) { return std::acos(x); }, kUnitInterval, &ACos, nullptr, kToDegrees},
-    {30, [](double x) { return std::acosh(x); }, kFromOne, &ACosH, nullptr, kToDegrees},
-    {31, [](double x) { return std::tan(x); }, nullptr, &Tan, "Tan", kToRadians},
-    {32, [](double x) { return std::tanh(x); }, nullptr, &TanH, nullptr, kToRadians},
-    {33, [](double x) { return std::atan(x); }, nullptr, &ATan, nullptr, kToDegrees},
-    {34, [](double x) { return std::atanh(x); }, kUnitInterval, &ATanH, nullptr, kToDegrees},
-    {35, &Cotangent, nullptr, &Ctg, nullptr, kToRadians},
-    {36, &HyperbolicCotangent, nullptr, &CtgH, nullptr, kToRadians},
-    {37, [](double x) { return std::atan(1.0 / x); }, nullptr, &ACtg, nullptr, kToDegrees},
-    {38, &HyperbolicArcCotangent, kOutsideUnitInterval, &ACtgH, nullptr, kToDegrees},
-    {39, [](double x) { return 1.0 / std::cos(x); }, nullptr, &Sec, nullptr, kToRadians},
-    {40, [](double x) { return 1.0 / std::cosh(x); }, nullptr, &SecH, nullptr, kToRadians},
-    {41, &ArcSecant, kOutsideUnitInterval, &ASec, nullptr, kToDegrees},
-    {42, &HyperbolicArcSecant, kPositiveToOne, &ASecH, nullptr, kToDegrees},
-    {43, [](double x) { return 1.0 / std::sin(x); }, nullptr, &Csc, nullptr, kToRadians},
-    {44, [](double x) { return 1.0 / std::sinh(x); }, nullptr, &CscH, nullptr, kToRadians},
-    {45, &ArcCosecant, kOutsideUnitInterval, &ACsc, nullptr, kToDegrees},
-    {46, [](double x) { return std::asinh(1.0 / x); }, nullptr, &ACscH, nullptr, kToDegrees},
-};
-
-const ElementaryRow* FindRow(int32_t code) {
-    const auto* row = std::find_if(std::begin(kRows), std::end(kRows),
-                                   [code](const ElementaryRow& r) { return r.code == code; });
-    return row == std::end(kRows) ? nullptr : row;
-}
-
-atom Evaluate(const ElementaryRow& row, const atom& x) {
-    if (x.IsReal()) {
-        const double v = x.ToDouble();
-        if (row.real && (!row.realDomain || row.realDomain(v))) return RealResult(row.real(v));
-        return row.complex ? ComplexResult(row.complex(Complex(v, 0.0))) : atom();
-    }
-    const bool complexArgument = x.GetKind() == atom::COMPLEX || (x.IsBool() && row.takesBool);
-    if (complexArgument && row.complex) return ComplexResult(row.complex(x.ToComplex()));
-    return atom();
-}
-
-}  // namespace
-
-bool HasElementaryRow(int32_t code) {
-    return FindRow(code) != nullptr;
-}
-
 atom ComputeElementary(FunctionCall& call) {
-    const ElementaryRow* row = FindRow(call.row.code);
-    if (!row) return atom();
+    const ElementaryForms& forms = call.row.elementary;
     const atom& argument = call.Arg(0);
-    // Angles do not touch symbolic values: the conversion happens when the text is evaluated.
-    if (argument.IsSymbolic())
-        return row->composes ? ComposeFunction(argument, row->composes) : atom();
-
-    if (row->angle == kToRadians && call.stack.GetAngleMode() != AStack::kRadians) {
+    const AngleMode mode = call.stack.GetAngleMode();
+    if (forms.angle == AngleStep::ArgumentToRadians && mode == AngleMode::Degrees) {
         const atom radians = DegreesToRadians(argument);
-        return radians.IsNull() ? atom() : Evaluate(*row, radians);
+        return radians.IsNull() ? atom() : Evaluate(forms, radians);
     }
-    atom result = Evaluate(*row, argument);
-    if (row->angle == kToDegrees && call.stack.GetAngleMode() == AStack::kDegrees &&
+    atom result = Evaluate(forms, argument);
+    if (forms.angle == AngleStep::ResultToDegrees && mode == AngleMode::Degrees &&
         !result.IsNull()) {
         return RadiansToDegrees(result);
     }

@@ -4,7 +4,6 @@
 #include "engine/function_library.h"
 #include "engine/stack_errors.h"
 #include "engine/value_compare.h"
-#include "values/add_operator.h"
 
 namespace {
 
@@ -12,7 +11,7 @@ namespace {
 bool AddAll(const FunctionCall& call, atom& sum) {
     sum = atom(0.0, atom::FORMAT_DEC);
     for (int k = 0; k < call.count; ++k) {
-        atom next = sum + call.Arg(k);
+        atom next = ApplyBinary(kAddOperator, sum, call.Arg(k));
         if (next.IsNull()) return false;
         sum = std::move(next);
     }

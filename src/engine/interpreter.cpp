@@ -64,14 +64,16 @@ bool Interpreter::Tokenize() {
         ok = false;
         Trace("Error constructing expression tree!");
     } else {
-        const TokenizerOptions options{freeSymbols_, Tracing() ? &trace_ : nullptr};
+        const TokenizerOptions options{Settings().freeSymbols, Tracing() ? &trace_ : nullptr};
         ok = ::Tokenize(input_, options, tokens, error);
     }
 
     // The tokens read before an error stay in the tree.
+    const bool exactCase = Settings().exactCase;
     pnode* group = nullptr;
     for (Token& token : tokens) {
-        const int32_t kind = token.kind == kTokenSymbol ? ClassifyName(token.text) : token.kind;
+        const int32_t kind =
+            token.kind == kTokenSymbol ? ClassifyName(token.text, exactCase) : token.kind;
         auto node = std::make_unique<pnode>(std::move(token.text), kind);
         node->SetPayloadInt32(token.position);
         if (IsOpeningBracket(kind)) {
@@ -93,8 +95,12 @@ bool Interpreter::Tokenize() {
     return ok;
 }
 
-int32_t Interpreter::ClassifyName(const CalcString& name) const {
-    if (AStack::FindFunction(name.c_str(), exactCase_) >= 0) return kTokenFunction;
+EngineSettings Interpreter::Settings() const {
+    return stack_ ? stack_->Settings() : EngineSettings{};
+}
+
+int32_t Interpreter::ClassifyName(const CalcString& name, bool exactCase) const {
+    if (AStack::FindFunction(name.c_str(), exactCase) >= 0) return kTokenFunction;
     // Constant and variable names match exactly: x is a symbol while X is the variable.
     if (constants_ && constants_->Find(name) >= 0) return kTokenConstant;
     if (variables_ && variables_->Find(name) >= 0) return kTokenVariable;

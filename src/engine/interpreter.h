@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/engine_settings.h"
 #include "engine/parse_passes.h"
 #include "engine/tokenizer.h"
 #include "engine/trace_sink.h"
@@ -38,15 +39,12 @@ public:
     Interpreter(const Interpreter&) = delete;
     Interpreter& operator=(const Interpreter&) = delete;
 
-    // --- Attached objects (not owned) and flags ---
+    // --- Attached objects (not owned). The name-matching flags are the stack's settings
+    // (engine_settings.h); without a stack both are off. ---
     void SetStack(AStack* stack) { stack_ = stack; }
     AStack* GetStack() const { return stack_; }
     void SetConstants(ValueList* constants) { constants_ = constants; }
     void SetVariables(ValueList* variables) { variables_ = variables; }
-    // Function names match case-sensitively when set; constant and variable names always do.
-    void SetExactCase(bool on) { exactCase_ = on; }
-    // Characters that start no other token start or continue a symbol when set.
-    void SetFreeSymbols(bool on) { freeSymbols_ = on; }
     // Each trace line goes to the sink; an empty sink turns tracing off.
     void SetTrace(TraceSink sink) { trace_ = std::move(sink); }
     // Trace lines to a file, each followed by a line feed (null turns tracing off).
@@ -91,8 +89,10 @@ private:
     bool Tokenize();
     // Nothing but childless operators and function names at the top level (+, Sum, + +).
     bool IsStackCommandLine() const;
+    // The settings of the attached stack, or the defaults.
+    EngineSettings Settings() const;
     // The kind a name gets: function, constant, variable or symbol.
-    int32_t ClassifyName(const CalcString& name) const;
+    int32_t ClassifyName(const CalcString& name, bool exactCase) const;
     bool Walk();
     // produced: the values the node's children left, for a node that has children; for a
     // childless node, the values its list has left so far.
@@ -113,11 +113,8 @@ private:
     CalcString input_;
     AStack* stack_ = nullptr;
     atom result_;
-    bool exactCase_ = false;
-    bool freeSymbols_ = false;
     int32_t errorCode_ = 0;
     int32_t errorPosition_ = 0;
-    int32_t counters_[2] = {0, 0};  // reset by every calculation; nothing reads them
     CalcString errorContext_;
     CalcString errorMeaning_;  // empty: the code's meaning
     CalcString errorMessage_;

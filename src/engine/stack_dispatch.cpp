@@ -7,6 +7,7 @@
 #include "engine/finite_values.h"
 #include "engine/function_table.h"
 #include "engine/stack_errors.h"
+#include "values/symbolic_compose.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ atom AStack::WithExponentForm(atom result) const {
 bool AStack::Function(int32_t code, int wholeStackCount) {
     ClearError();
     const FunctionRow* row = FunctionRowForCode(code);
-    const char* name = row ? row->name : kUnknownCodeName;
+    const char* name = row ? row->name.data() : kUnknownCodeName;
     int n = row ? row->argCount : 0;
     if (n == kWholeStack) n = wholeStackCount == kAllCells ? GetCount() : wholeStackCount;
     if (n <= 0) {
@@ -85,7 +86,11 @@ bool AStack::Function(int32_t code, int wholeStackCount) {
     FunctionCall call{*row, *this, args, n};
     atom result;
     int32_t error = kStackUnknownFunction;
-    if (row->compute) {
+    if (row->composes && args[0].IsSymbolic()) {
+        // Written out as text, whatever the angle mode: the text is evaluated later.
+        result = ComposeFunction(args[0], row->name.data());
+        error = kStackOk;
+    } else if (row->compute) {
         result = row->compute(call);
         error = call.error;
     }
@@ -108,11 +113,11 @@ bool AStack::Function(int32_t code, int wholeStackCount) {
 }
 
 bool AStack::Execute(const char* name, bool exactCase) {
-    const int index = FindFunction(name, exactCase);
-    if (index < 0) {
+    const FunctionRow* row = name ? FindFunctionByName(name, exactCase) : nullptr;
+    if (!row) {
         // Said in the error text too, so that the caller can show why.
         SetError(kStackUnknownFunction, name ? name : kUnknownCodeName);
         return false;
     }
-    return Function(FunctionTable()[static_cast<std::size_t>(index)].code);
+    return Function(row->code);
 }

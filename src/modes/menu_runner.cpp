@@ -18,7 +18,7 @@ bool Preselected(ScreenContext& application, MenuPreselect when) {
         case MenuPreselect::WhenRpn:
             return application.ModeName() == "RPN";
         case MenuPreselect::WhenDegrees:
-            return application.Engine().stack.GetAngleMode() == AStack::kDegrees;
+            return application.Engine().stack.GetAngleMode() == AngleMode::Degrees;
         case MenuPreselect::None:
             break;
     }

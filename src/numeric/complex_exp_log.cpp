@@ -41,6 +41,10 @@ Complex Log10(const Complex& z) {
     return Ln(z) / std::log(10.0);
 }
 
+Complex Log2(const Complex& z) {
+    return Ln(z) / std::log(2.0);
+}
+
 Complex Sqrt(const Complex& z) {
     if (z.IsZero()) return {0.0, 0.0};
     const double x = z.re;

@@ -4,7 +4,7 @@
 //
 // Branch conventions (the same for every inverse function): the cuts are the usual ones,
 // and a point on a cut takes the value of the side the formulas define for it:
-//  - Sqrt, Ln, Log10 on the negative real axis: the upper side (Ln(-1) = i*pi).
+//  - Sqrt, Ln, Log10, Log2 on the negative real axis: the upper side (Ln(-1) = i*pi).
 //  - ASin, ACos, ACosH on the real axis outside their real domain: the lower side
 //    (ASin(2) = pi/2 - 1.3169579i, ACosH(0.5) = -1.0471976i); so ASinH = -i ASin(iz) on
 //    the imaginary axis beyond +-i takes the left side (ASinH(2i) = -1.3169579 + i*pi/2).
@@ -13,14 +13,12 @@
 // ATan is the principal value everywhere (ATan(2) = 1.1071487), and so are the functions
 // built on it. ACosH and ASecH always have a real part >= 0.
 
-#include <span>
-#include <string_view>
-
 #include "numeric/complex.h"
 
 Complex Exp(const Complex& z);
 Complex Ln(const Complex& z);
 Complex Log10(const Complex& z);
+Complex Log2(const Complex& z);
 Complex Sqrt(const Complex& z);
 // a^b: 1 when b = 0; 0 when a = 0 and re b > 0; otherwise exp(b * ln a).
 Complex Pow(const Complex& a, const Complex& b);
@@ -50,13 +48,3 @@ Complex ATanH(const Complex& z);
 Complex ACtgH(const Complex& z);
 Complex ASecH(const Complex& z);
 Complex ACscH(const Complex& z);
-
-// One row per one-argument function, named as the user types it.
-struct ComplexFunction {
-    const char* name;
-    Complex (*apply)(const Complex&);
-};
-
-std::span<const ComplexFunction> ComplexFunctions();
-// The row whose name matches without regard to case, or nullptr.
-const ComplexFunction* FindComplexFunction(std::string_view name);

@@ -90,9 +90,9 @@ int CalcApplication::Precision() const {
     return engine_.stack.GetPrecision();
 }
 
-void CalcApplication::SetAngleUnit(int mode) {
-    const bool degrees = mode == AStack::kDegrees;
-    engine_.stack.SetAngleMode(degrees ? AStack::kDegrees : AStack::kRadians);
+void CalcApplication::SetAngleUnit(AngleMode mode) {
+    const bool degrees = mode == AngleMode::Degrees;
+    engine_.stack.SetAngleMode(mode);
     lcd_.SetStatusText(StatusField::AngleUnit, degrees ? "Deg" : "Rad");
     Invalidate();
 }

@@ -56,8 +56,7 @@ inline constexpr int kAboutMilliseconds = 1000;
 // Tone of a code that nothing takes.
 inline constexpr int kUnusedKeyFrequency = 1500;
 inline constexpr int kUnusedKeyMilliseconds = 15;
-// The display precision the application starts with.
-inline constexpr int kApplicationPrecision = 5;
+// The display precision starts at kApplicationPrecision (engine/engine_settings.h).
 inline constexpr int kMinPrecision = 0;
 inline constexpr int kMaxPrecision = 15;
 
@@ -92,8 +91,8 @@ public:
     // --- Settings (the one place each is written) ---
     // Clamped to kMinPrecision .. kMaxPrecision.
     void SetPrecision(int precision);
-    // AStack::kRadians or AStack::kDegrees; writes the status row's angle field too.
-    void SetAngleUnit(int mode);
+    // Writes the status row's angle field too.
+    void SetAngleUnit(AngleMode mode);
     void SetStayOnTop(bool on);
     bool StayOnTop() const { return stayOnTop_; }
     // False (flag unchanged) when the host could not change the entry.

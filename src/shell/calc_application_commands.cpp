@@ -93,18 +93,18 @@ bool CalcApplication::CommandRpnMode() {
 }
 
 bool CalcApplication::CommandRadians() {
-    SetAngleUnit(AStack::kRadians);
+    SetAngleUnit(AngleMode::Radians);
     return true;
 }
 
 bool CalcApplication::CommandDegrees() {
-    SetAngleUnit(AStack::kDegrees);
+    SetAngleUnit(AngleMode::Degrees);
     return true;
 }
 
 bool CalcApplication::CommandToggleAngle() {
-    SetAngleUnit(engine_.stack.GetAngleMode() == AStack::kDegrees ? AStack::kRadians
-                                                                  : AStack::kDegrees);
+    SetAngleUnit(engine_.stack.GetAngleMode() == AngleMode::Degrees ? AngleMode::Radians
+                                                                    : AngleMode::Degrees);
     return true;
 }
 

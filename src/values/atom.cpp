@@ -126,7 +126,6 @@ atom& atom::operator=(atom&& other) noexcept {
     valid_ = other.valid_;
     value_ = std::move(other.value_);
     name_ = std::move(other.name_);
-    text_.Clear();
     return Normalize();
 }
 

@@ -22,6 +22,8 @@
 #include "support/calc_string.h"
 #include "units/measure.h"
 
+struct RecordCodec;
+
 class atom {
 public:
     // The kind numbers are stored in records and stack files; any int32 may arrive from a
@@ -52,8 +54,6 @@ public:
         FORMAT_EXP = 5,
     };
 
-    // Entries of the kind-name table: kinds 0..33, then "?" at 34 for every other kind.
-    static constexpr int kKindNameCount = 35;
     // The printable name of a kind: "INT", "DOUBLE", ...; "" for unused numbers below 34,
     // "?" for anything else.
     static const char* KindName(int32_t kind);
@@ -101,8 +101,8 @@ public:
     static const atom& Empty();
 
     // ---- Operations.
-    // Clears this cell, then copies kind, format, valid, payload and name (not the printed
-    // text), with the COMPLEX-to-DOUBLE rule.
+    // Clears this cell, then copies kind, format, valid, payload and name, with the
+    // COMPLEX-to-DOUBLE rule.
     void Assign(const atom& other);
     // Drops payload and name and makes the kind UNKNOWN; format and valid stay.
     void Clear();
@@ -156,11 +156,6 @@ public:
     CalcString Print(int precision) const;
     // "name: text" when the cell has a name, else the text.
     CalcString PrintNamed(int precision) const;
-    // Print / PrintNamed that also keep the text in the cell (GetText).
-    CalcString ToString(int precision);
-    CalcString ToNamedString(int precision);
-    void SetText(const char* text) { text_ = CalcString(text); }
-    const CalcString& GetText() const { return text_; }
 
     // ---- Binary record (little-endian, field by field): total size (int32), name length
     // (int32), kind (int32), the name with its NUL, the valid byte, then the payload of the
@@ -181,11 +176,12 @@ public:
     atom& Normalize();
 
 private:
-    struct PayloadCodec;
-    static const PayloadCodec* FindCodec(int32_t kind);
-    static std::size_t TextSize(const atom& a);
-    static void WriteText(const atom& a, ByteWriter& out);
-    static bool ReadText(ByteReader& in, atom& a);
+    // The kind table (values/kind_traits.h): one row per kind with its name, record codec
+    // and printer. FindKind gives the row of a kind number, or null.
+    struct KindTraits;
+    static const KindTraits* FindKind(int32_t kind);
+    // The record codec of a kind number; null for a kind without a record form.
+    static const RecordCodec* FindCodec(int32_t kind);
     std::size_t NameLength() const;
     bool ReadRecord(ByteReader& in);
 
@@ -197,7 +193,6 @@ private:
     uint8_t valid_ = 0;
     Payload value_;
     CalcString name_;
-    CalcString text_;  // the last printed text; not copied
 };
 
 // The operator text of a value, for diagnostics and test output.

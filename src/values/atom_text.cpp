@@ -1,8 +1,6 @@
 // The text of a cell by kind.
-#include <array>
-
 #include "numtext/number_format.h"
-#include "values/atom.h"
+#include "values/kind_traits.h"
 
 namespace {
 
@@ -12,6 +10,10 @@ using numtext::FormatNumber;
 bool ExponentForm(const atom& a) {
     return a.GetFormat() == atom::FORMAT_EXP;
 }
+
+}  // namespace
+
+namespace kind_text {
 
 CalcString IntText(const atom& a, int) {
     const int32_t n = a.ToInt();
@@ -67,45 +69,15 @@ CalcString PlainText(const atom& a, int) {
     return s ? CalcString(s) : CalcString("NULL");
 }
 
-struct Printer {
-    atom::Kind kind;
-    CalcString (*print)(const atom& a, int precision);
-};
-
-constexpr std::array<Printer, 10> kPrinters = {{
-    {atom::INT, IntText},
-    {atom::BOOL, BoolText},
-    {atom::DOUBLE, DoubleText},
-    {atom::COMPLEX, ComplexText},
-    {atom::VECTOR, VectorText},
-    {atom::MATRIX, MatrixText},
-    {atom::MEASURE, MeasureText},
-    {atom::STRING, QuotedText},
-    {atom::EXPRSS, PlainText},
-    {atom::SYMBOL, PlainText},
-}};
-
-}  // namespace
+}  // namespace kind_text
 
 CalcString atom::Print(int precision) const {
     if (precision < 0) precision = numtext::kDefaultPrecision;
-    for (const Printer& printer : kPrinters) {
-        if (printer.kind == kind_) return printer.print(*this, precision);
-    }
-    return "NULL";
+    const KindTraits* traits = FindKind(kind_);
+    return traits && traits->print ? traits->print(*this, precision) : CalcString("NULL");
 }
 
 CalcString atom::PrintNamed(int precision) const {
     if (!HasName()) return Print(precision);
     return name_ + ": " + Print(precision);
-}
-
-CalcString atom::ToString(int precision) {
-    text_ = Print(precision);
-    return text_;
-}
-
-CalcString atom::ToNamedString(int precision) {
-    text_ = PrintNamed(precision);
-    return text_;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Binary arithmetic between cells, dispatched on the pair of kinds. The kind rules are
 // tried in one fixed order for every operator; an operator supplies, per rule, what that
-// rule computes. So "+" and the function library's "-", "*", "/", "^" share the order of
-// tests and differ only in their columns.
+// rule computes. So the engine's "+", "-", "*", "/" and "^" (engine/arithmetic_operators.h)
+// share the order of tests and differ only in their columns.
 
 #include <array>
 #include <cstddef>

@@ -260,7 +260,7 @@ TEST(Cli, RpnStackWords) {
 TEST(Cli, ListsFunctionsUnitsAndConstants) {
     const CliRun functions = RunCli("--functions");
     EXPECT_EQ(functions.status, 0);
-    for (const char* row : {"\n  Sin       1\n", "\n  RootN     2\n", "\n  Sum       all\n",
+    for (const char* row : {"\n  Sin       1\n", "\n  RootN     2  (also root xroot)\n", "\n  Sum       all\n",
                             "DIV  MOD", "\n  2top      "}) {
         EXPECT_NE(functions.out.find(row), std::string::npos) << row;
     }

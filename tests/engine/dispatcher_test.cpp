@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/a_stack.h"
+#include "engine/function_table.h"
 #include "engine/stack_errors.h"
 #include "engine_fixture.h"
 #include "numeric/cvector.h"
@@ -14,7 +15,7 @@ TEST(Dispatcher, PopsArgumentsInCallOrderAndPushesTheResult) {
     Engine e;
     e.stack.Push(atom(5.0));
     e.stack.Push(atom(3.0));
-    ASSERT_TRUE(e.stack.Function(2));  // "-": the deeper value is the first argument
+    ASSERT_TRUE(e.stack.Function(FunctionCodeOf("-")));  // the deeper value is the first argument
     EXPECT_EQ(e.StackText(), "2");
     EXPECT_EQ(e.stack.GetErrorCode(), 0);
 
@@ -40,36 +41,52 @@ TEST(Dispatcher, FailuresLeaveTheArgumentsInPlace) {
     const CVector vector =
         ValueFromText("[1 2]").GetVector() ? *ValueFromText("[1 2]").GetVector() : CVector();
     const FailureCase cases[] = {
-        {"too few", {atom(1.0)}, 1, "1", 2, "(+): Not enough arguments on stack!"},
-        {"whole stack, empty", {}, 59, "", 6, "(Sum): Empty stack!"},
+        {"too few",
+         {atom(1.0)},
+         FunctionCodeOf("+"),
+         "1",
+         2,
+         "(+): Not enough arguments on stack!"},
+        {"whole stack, empty", {}, FunctionCodeOf("Sum"), "", 6, "(Sum): Empty stack!"},
         {"code not in the table", {atom(1.0)}, 47, "1", 6, "(STACK): Empty stack!"},
         {"no computation",
          {atom(1.0), atom("x"), atom("y")},
-         97,
+         FunctionCodeOf("Deriv"),
          "1 x y",
          1,
          "(Deriv): Unknown stack function!"},
-        {"division by zero", {atom(1.0), atom(0.0)}, 4, "1 0.", 4, "(/): Division by zero!"},
+        {"division by zero",
+         {atom(1.0), atom(0.0)},
+         FunctionCodeOf("/"),
+         "1 0.",
+         4,
+         "(/): Division by zero!"},
         {"integer division by zero",
          {atom(int32_t{5}), atom(int32_t{0})},
-         4,
+         FunctionCodeOf("/"),
          "5 0",
          4,
          "(/): Division by zero!"},
         {"scalar by vector",
          {atom(2.0), atom(vector)},
-         4,
+         FunctionCodeOf("/"),
          "2 [1 2]",
          9,
          "(/): Operation not allowed!"},
-        {"kinds without a rule", {atom(true), atom(1.0)}, 1, "True 1", 5, "(+): NULL result!"},
+        {"kinds without a rule",
+         {atom(true), atom(1.0)},
+         FunctionCodeOf("+"),
+         "True 1",
+         5,
+         "(+): NULL result!"},
         {"R2C of a string",
          {atom("\"a\""), atom(1.0)},
-         90,
+         FunctionCodeOf("R2C"),
          "\"a\" 1",
          11,
          "(R2C): Invalid argument(s)!"},
     };
+    ASSERT_EQ(FunctionRowForCode(47), nullptr);  // the code without a row
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
         Engine e;
@@ -86,7 +103,7 @@ TEST(Dispatcher, ANullArgumentIsDroppedAndTheOthersGoBack) {
     stack.Push(atom(1.0));
     stack.Push(atom());  // an empty cell
     stack.Push(atom(2.0));
-    EXPECT_FALSE(stack.Function(1));
+    EXPECT_FALSE(stack.Function(FunctionCodeOf("+")));
     EXPECT_EQ(stack.GetErrorText(), "(+): NULL stack argument!");
     ASSERT_EQ(stack.GetCount(), 2);
     EXPECT_EQ(stack.Peek(0).ToDouble(), 2.0);
@@ -136,7 +153,7 @@ TEST(Dispatcher, ResultsOutsideThePrecisionRangeTakeTheExponentForm) {
         stack.Push(c.value);
         const bool isMeasure = c.value.GetKind() == atom::MEASURE;
         stack.Push(isMeasure ? atom(measure(0.0, "m")) : atom(int32_t{0}));
-        ASSERT_TRUE(stack.Function(1)) << stack.GetErrorText();
+        ASSERT_TRUE(stack.Function(FunctionCodeOf("+"))) << stack.GetErrorText();
         const atom result = stack.Pop();
         EXPECT_EQ(result.GetFormat(), c.format);
         // Only the format changes: the value is the same.

@@ -109,7 +109,9 @@ TEST(Calculate, NamesThatLeftTheListsFail) {
 
 TEST(Calculate, ExactCaseAppliesToFunctionNamesOnly) {
     Engine e;
-    e.interpreter.SetExactCase(true);
+    EngineSettings settings = e.Settings();
+    settings.exactCase = true;
+    e.SetSettings(settings);
     // With exact case "neg" names no function, and a call of it is an error.
     EXPECT_FALSE(e.interpreter.Parse("neg(2)"));
     EXPECT_EQ(e.interpreter.GetErrorCode(), kErrorUnknownFunction);

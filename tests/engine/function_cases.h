@@ -53,7 +53,7 @@ inline std::string Printed(const std::vector<atom>& values) {
 }
 
 inline void ExpectResults(const std::vector<FunctionCase>& cases,
-                          int angleMode = AStack::kRadians) {
+                          AngleMode angleMode = AngleMode::Radians) {
     for (const FunctionCase& c : cases) {
         SCOPED_TRACE(c.label);
         Engine e;
@@ -69,7 +69,7 @@ inline void ExpectResults(const std::vector<FunctionCase>& cases,
 }
 
 inline void ExpectRefusals(const std::vector<RefusalCase>& cases,
-                           int angleMode = AStack::kRadians) {
+                           AngleMode angleMode = AngleMode::Radians) {
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.label);
         Engine e;
@@ -83,7 +83,8 @@ inline void ExpectRefusals(const std::vector<RefusalCase>& cases,
 }
 
 // The result of one call, or the empty cell when it failed.
-inline atom CallResult(const std::vector<atom>& args, int code, int angleMode = AStack::kRadians) {
+inline atom CallResult(const std::vector<atom>& args, int code,
+                       AngleMode angleMode = AngleMode::Radians) {
     Engine e;
     e.stack.SetAngleMode(angleMode);
     e.PushAll(args);

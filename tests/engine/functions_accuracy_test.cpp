@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/a_stack.h"
+#include "engine/function_table.h"
 #include "values/value_text.h"
 
 namespace {
@@ -37,11 +38,14 @@ void Report(const char* family, const Worst& worst, double bound) {
     EXPECT_LE(worst.error, bound) << family << " at " << worst.where;
 }
 
-atom Call(AStack& stack, int code, const std::vector<atom>& args) {
+// Runs the function the table spells so; the empty cell when it fails.
+atom Call(AStack& stack, const char* name, const std::vector<atom>& args) {
+    const FunctionRow* row = FindFunctionByName(name, true);
+    EXPECT_NE(row, nullptr) << name;
     stack.Clear();
     for (const atom& a : args)
         stack.Push(a);
-    if (!stack.Function(code)) return atom();
+    if (!row || !stack.Function(row->code)) return atom();
     return stack.Pop();
 }
 
@@ -63,46 +67,45 @@ std::string At(const char* name, double x) {
 
 struct RealCase {
     const char* name;
-    int code;
     long double (*reference)(long double);
     double from;
     double to;
 };
 
 const RealCase kRealCases[] = {
-    {"Sqrt", 14, [](long double x) { return std::sqrt(x); }, 0.0, 1e6},
-    {"Exp", 17, [](long double x) { return std::exp(x); }, -700.0, 700.0},
-    {"Ln", 18, [](long double x) { return std::log(x); }, 1e-300, 1e300},
-    {"Log10", 19, [](long double x) { return std::log10(x); }, 1e-300, 1e300},
-    {"Lnp1", 21, [](long double x) { return std::log1p(x); }, -0.999, 10.0},
-    {"Expm", 22, [](long double x) { return std::expm1(x); }, -20.0, 20.0},
-    {"Sin", 23, [](long double x) { return std::sin(x); }, -100.0, 100.0},
-    {"Cos", 27, [](long double x) { return std::cos(x); }, -100.0, 100.0},
-    {"Tan", 31, [](long double x) { return std::tan(x); }, -1.5, 1.5},
-    {"Ctg", 35, [](long double x) { return 1.0L / std::tan(x); }, 0.01, 3.1},
-    {"Sec", 39, [](long double x) { return 1.0L / std::cos(x); }, -1.5, 1.5},
-    {"Csc", 43, [](long double x) { return 1.0L / std::sin(x); }, 0.01, 3.1},
-    {"SinH", 24, [](long double x) { return std::sinh(x); }, -700.0, 700.0},
-    {"CosH", 28, [](long double x) { return std::cosh(x); }, -700.0, 700.0},
-    {"TanH", 32, [](long double x) { return std::tanh(x); }, -20.0, 20.0},
-    {"CtgH", 36, [](long double x) { return 1.0L / std::tanh(x); }, 0.001, 20.0},
-    {"SecH", 40, [](long double x) { return 1.0L / std::cosh(x); }, -700.0, 700.0},
-    {"CscH", 44, [](long double x) { return 1.0L / std::sinh(x); }, 0.001, 700.0},
-    {"ASin", 25, [](long double x) { return std::asin(x); }, -1.0, 1.0},
-    {"ACos", 29, [](long double x) { return std::acos(x); }, -1.0, 1.0},
-    {"ATan", 33, [](long double x) { return std::atan(x); }, -1e3, 1e3},
-    {"ACtg", 37, [](long double x) { return std::atan(1.0L / x); }, 1e-300, 1e300},
-    {"ASec", 41, [](long double x) { return std::acos(1.0L / x); }, 1.0, 1e300},
-    {"ACsc", 45, [](long double x) { return std::asin(1.0L / x); }, 1.0, 1e300},
-    {"ASec", 41, [](long double x) { return std::acos(1.0L / x); }, -1e3, -1.0},
-    {"ACsc", 45, [](long double x) { return std::asin(1.0L / x); }, -1e3, -1.0},
-    {"ACtgH", 38, [](long double x) { return std::atanh(1.0L / x); }, -1e3, -1.001},
-    {"ASinH", 26, [](long double x) { return std::asinh(x); }, -1e6, 1e6},
-    {"ACosH", 30, [](long double x) { return std::acosh(x); }, 1.0, 1e300},
-    {"ATanH", 34, [](long double x) { return std::atanh(x); }, -0.999, 0.999},
-    {"ACtgH", 38, [](long double x) { return std::atanh(1.0L / x); }, 1.001, 1e300},
-    {"ASecH", 42, [](long double x) { return std::acosh(1.0L / x); }, 1e-300, 1.0},
-    {"ACscH", 46, [](long double x) { return std::asinh(1.0L / x); }, 1e-300, 1e300},
+    {"Sqrt", [](long double x) { return std::sqrt(x); }, 0.0, 1e6},
+    {"Exp", [](long double x) { return std::exp(x); }, -700.0, 700.0},
+    {"Ln", [](long double x) { return std::log(x); }, 1e-300, 1e300},
+    {"Log10", [](long double x) { return std::log10(x); }, 1e-300, 1e300},
+    {"Lnp1", [](long double x) { return std::log1p(x); }, -0.999, 10.0},
+    {"Expm", [](long double x) { return std::expm1(x); }, -20.0, 20.0},
+    {"Sin", [](long double x) { return std::sin(x); }, -100.0, 100.0},
+    {"Cos", [](long double x) { return std::cos(x); }, -100.0, 100.0},
+    {"Tan", [](long double x) { return std::tan(x); }, -1.5, 1.5},
+    {"Ctg", [](long double x) { return 1.0L / std::tan(x); }, 0.01, 3.1},
+    {"Sec", [](long double x) { return 1.0L / std::cos(x); }, -1.5, 1.5},
+    {"Csc", [](long double x) { return 1.0L / std::sin(x); }, 0.01, 3.1},
+    {"SinH", [](long double x) { return std::sinh(x); }, -700.0, 700.0},
+    {"CosH", [](long double x) { return std::cosh(x); }, -700.0, 700.0},
+    {"TanH", [](long double x) { return std::tanh(x); }, -20.0, 20.0},
+    {"CtgH", [](long double x) { return 1.0L / std::tanh(x); }, 0.001, 20.0},
+    {"SecH", [](long double x) { return 1.0L / std::cosh(x); }, -700.0, 700.0},
+    {"CscH", [](long double x) { return 1.0L / std::sinh(x); }, 0.001, 700.0},
+    {"ASin", [](long double x) { return std::asin(x); }, -1.0, 1.0},
+    {"ACos", [](long double x) { return std::acos(x); }, -1.0, 1.0},
+    {"ATan", [](long double x) { return std::atan(x); }, -1e3, 1e3},
+    {"ACtg", [](long double x) { return std::atan(1.0L / x); }, 1e-300, 1e300},
+    {"ASec", [](long double x) { return std::acos(1.0L / x); }, 1.0, 1e300},
+    {"ACsc", [](long double x) { return std::asin(1.0L / x); }, 1.0, 1e300},
+    {"ASec", [](long double x) { return std::acos(1.0L / x); }, -1e3, -1.0},
+    {"ACsc", [](long double x) { return std::asin(1.0L / x); }, -1e3, -1.0},
+    {"ACtgH", [](long double x) { return std::atanh(1.0L / x); }, -1e3, -1.001},
+    {"ASinH", [](long double x) { return std::asinh(x); }, -1e6, 1e6},
+    {"ACosH", [](long double x) { return std::acosh(x); }, 1.0, 1e300},
+    {"ATanH", [](long double x) { return std::atanh(x); }, -0.999, 0.999},
+    {"ACtgH", [](long double x) { return std::atanh(1.0L / x); }, 1.001, 1e300},
+    {"ASecH", [](long double x) { return std::acosh(1.0L / x); }, 1e-300, 1.0},
+    {"ACscH", [](long double x) { return std::asinh(1.0L / x); }, 1e-300, 1e300},
 };
 
 // Points spread evenly, or evenly in the logarithm for ranges over many decades.
@@ -122,7 +125,7 @@ TEST(Accuracy, RealFunctionsAgreeWithTheLibrary) {
     Worst worst;
     for (const RealCase& c : kRealCases) {
         for (double x : Sweep(c.from, c.to, 2000)) {
-            const atom result = Call(stack, c.code, {atom(x)});
+            const atom result = Call(stack, c.name, {atom(x)});
             ASSERT_EQ(result.GetKind(), atom::DOUBLE) << At(c.name, x);
             worst.Note(Relative(result.ToDouble(), c.reference(x)), At(c.name, x));
         }
@@ -132,7 +135,7 @@ TEST(Accuracy, RealFunctionsAgreeWithTheLibrary) {
 
 TEST(Accuracy, DegreeMode) {
     AStack stack;
-    stack.SetAngleMode(AStack::kDegrees);
+    stack.SetAngleMode(AngleMode::Degrees);
     Worst direct;
     Worst inverse;
     // Half-degree points, away from the zeros of the functions: there the rounding of the
@@ -140,18 +143,18 @@ TEST(Accuracy, DegreeMode) {
     // not 0). Near them it still dominates: Tan(179.5) keeps 13 digits.
     for (double x = -359.5; x < 360.0; x += 1.0) {
         const long double radians = kPiL * x / 180.0L;
-        direct.Note(Relative(Call(stack, 23, {atom(x)}).ToDouble(), std::sin(radians)),
+        direct.Note(Relative(Call(stack, "Sin", {atom(x)}).ToDouble(), std::sin(radians)),
                     At("Sin", x));
-        direct.Note(Relative(Call(stack, 27, {atom(x)}).ToDouble(), std::cos(radians)),
+        direct.Note(Relative(Call(stack, "Cos", {atom(x)}).ToDouble(), std::cos(radians)),
                     At("Cos", x));
-        direct.Note(Relative(Call(stack, 31, {atom(x)}).ToDouble(), std::tan(radians)),
+        direct.Note(Relative(Call(stack, "Tan", {atom(x)}).ToDouble(), std::tan(radians)),
                     At("Tan", x));
     }
     for (double x : Sweep(-1.0, 1.0, 2000)) {
-        inverse.Note(Relative(Call(stack, 25, {atom(x)}).ToDouble(),
+        inverse.Note(Relative(Call(stack, "ASin", {atom(x)}).ToDouble(),
                               std::asin(static_cast<long double>(x)) * 180.0L / kPiL),
                      At("ASin", x));
-        inverse.Note(Relative(Call(stack, 33, {atom(x * 50)}).ToDouble(),
+        inverse.Note(Relative(Call(stack, "ATan", {atom(x * 50)}).ToDouble(),
                               std::atan(static_cast<long double>(x * 50)) * 180.0L / kPiL),
                      At("ATan", x * 50));
     }
@@ -161,39 +164,38 @@ TEST(Accuracy, DegreeMode) {
 
 struct ComplexCase {
     const char* name;
-    int code;
     LComplex (*reference)(const LComplex&);
 };
 
 const ComplexCase kComplexCases[] = {
-    {"Sqrt", 14, [](const LComplex& z) { return std::sqrt(z); }},
-    {"Exp", 17, [](const LComplex& z) { return std::exp(z); }},
-    {"Ln", 18, [](const LComplex& z) { return std::log(z); }},
-    {"Log10", 19, [](const LComplex& z) { return std::log(z) / std::log(10.0L); }},
-    {"Sin", 23, [](const LComplex& z) { return std::sin(z); }},
-    {"Cos", 27, [](const LComplex& z) { return std::cos(z); }},
-    {"Tan", 31, [](const LComplex& z) { return std::tan(z); }},
-    {"Ctg", 35, [](const LComplex& z) { return 1.0L / std::tan(z); }},
-    {"Sec", 39, [](const LComplex& z) { return 1.0L / std::cos(z); }},
-    {"Csc", 43, [](const LComplex& z) { return 1.0L / std::sin(z); }},
-    {"SinH", 24, [](const LComplex& z) { return std::sinh(z); }},
-    {"CosH", 28, [](const LComplex& z) { return std::cosh(z); }},
-    {"TanH", 32, [](const LComplex& z) { return std::tanh(z); }},
-    {"CtgH", 36, [](const LComplex& z) { return 1.0L / std::tanh(z); }},
-    {"SecH", 40, [](const LComplex& z) { return 1.0L / std::cosh(z); }},
-    {"CscH", 44, [](const LComplex& z) { return 1.0L / std::sinh(z); }},
-    {"ASin", 25, [](const LComplex& z) { return std::asin(z); }},
-    {"ACos", 29, [](const LComplex& z) { return std::acos(z); }},
-    {"ATan", 33, [](const LComplex& z) { return std::atan(z); }},
-    {"ACtg", 37, [](const LComplex& z) { return std::atan(1.0L / z); }},
-    {"ASec", 41, [](const LComplex& z) { return std::acos(1.0L / z); }},
-    {"ACsc", 45, [](const LComplex& z) { return std::asin(1.0L / z); }},
-    {"ASinH", 26, [](const LComplex& z) { return std::asinh(z); }},
-    {"ACosH", 30, [](const LComplex& z) { return std::acosh(z); }},
-    {"ATanH", 34, [](const LComplex& z) { return std::atanh(z); }},
-    {"ACtgH", 38, [](const LComplex& z) { return std::atanh(1.0L / z); }},
-    {"ASecH", 42, [](const LComplex& z) { return std::acosh(1.0L / z); }},
-    {"ACscH", 46, [](const LComplex& z) { return std::asinh(1.0L / z); }},
+    {"Sqrt", [](const LComplex& z) { return std::sqrt(z); }},
+    {"Exp", [](const LComplex& z) { return std::exp(z); }},
+    {"Ln", [](const LComplex& z) { return std::log(z); }},
+    {"Log10", [](const LComplex& z) { return std::log(z) / std::log(10.0L); }},
+    {"Sin", [](const LComplex& z) { return std::sin(z); }},
+    {"Cos", [](const LComplex& z) { return std::cos(z); }},
+    {"Tan", [](const LComplex& z) { return std::tan(z); }},
+    {"Ctg", [](const LComplex& z) { return 1.0L / std::tan(z); }},
+    {"Sec", [](const LComplex& z) { return 1.0L / std::cos(z); }},
+    {"Csc", [](const LComplex& z) { return 1.0L / std::sin(z); }},
+    {"SinH", [](const LComplex& z) { return std::sinh(z); }},
+    {"CosH", [](const LComplex& z) { return std::cosh(z); }},
+    {"TanH", [](const LComplex& z) { return std::tanh(z); }},
+    {"CtgH", [](const LComplex& z) { return 1.0L / std::tanh(z); }},
+    {"SecH", [](const LComplex& z) { return 1.0L / std::cosh(z); }},
+    {"CscH", [](const LComplex& z) { return 1.0L / std::sinh(z); }},
+    {"ASin", [](const LComplex& z) { return std::asin(z); }},
+    {"ACos", [](const LComplex& z) { return std::acos(z); }},
+    {"ATan", [](const LComplex& z) { return std::atan(z); }},
+    {"ACtg", [](const LComplex& z) { return std::atan(1.0L / z); }},
+    {"ASec", [](const LComplex& z) { return std::acos(1.0L / z); }},
+    {"ACsc", [](const LComplex& z) { return std::asin(1.0L / z); }},
+    {"ASinH", [](const LComplex& z) { return std::asinh(z); }},
+    {"ACosH", [](const LComplex& z) { return std::acosh(z); }},
+    {"ATanH", [](const LComplex& z) { return std::atanh(z); }},
+    {"ACtgH", [](const LComplex& z) { return std::atanh(1.0L / z); }},
+    {"ASecH", [](const LComplex& z) { return std::acosh(1.0L / z); }},
+    {"ACscH", [](const LComplex& z) { return std::asinh(1.0L / z); }},
 };
 
 // Points off every branch cut: all four quadrants, near and far from the branch points,
@@ -225,7 +227,7 @@ TEST(Accuracy, ComplexFunctionsAgreeWithTextbookValues) {
             if (!isInverse && std::fabs(z.re) + std::fabs(z.im) > 100.0) continue;
             const LComplex want = c.reference(LComplex(z.re, z.im));
             if (!std::isfinite(static_cast<double>(std::abs(want)))) continue;
-            const atom result = Call(stack, c.code, {atom(z)});
+            const atom result = Call(stack, c.name, {atom(z)});
             ASSERT_FALSE(result.IsNull()) << At(c.name, z);
             (isInverse ? inverse : direct).Note(Relative(result.ToComplex(), want), At(c.name, z));
         }
@@ -239,26 +241,25 @@ TEST(Accuracy, ComplexFunctionsAgreeWithTextbookValues) {
 TEST(Accuracy, RealArgumentsOnTheCuts) {
     struct OnCut {
         const char* name;
-        int code;
         LComplex (*reference)(const LComplex&);
         double x;
         long double side;  // the sign of the zero imaginary part
     };
     const OnCut cases[] = {
-        {"Sqrt", 14, [](const LComplex& z) { return std::sqrt(z); }, -7.0, 0.0L},
-        {"Ln", 18, [](const LComplex& z) { return std::log(z); }, -0.25, 0.0L},
-        {"ASin", 25, [](const LComplex& z) { return std::asin(z); }, 3.0, -0.0L},
-        {"ASin", 25, [](const LComplex& z) { return std::asin(z); }, -1.5, -0.0L},
-        {"ACos", 29, [](const LComplex& z) { return std::acos(z); }, 1.0000001, -0.0L},
-        {"ACosH", 30, [](const LComplex& z) { return std::acosh(z); }, 0.5, -0.0L},
-        {"ACosH", 30, [](const LComplex& z) { return std::acosh(z); }, -2.0, -0.0L},
-        {"ATanH", 34, [](const LComplex& z) { return std::atanh(z); }, 2.0, -0.0L},
-        {"ATanH", 34, [](const LComplex& z) { return std::atanh(z); }, -1.0001, -0.0L},
+        {"Sqrt", [](const LComplex& z) { return std::sqrt(z); }, -7.0, 0.0L},
+        {"Ln", [](const LComplex& z) { return std::log(z); }, -0.25, 0.0L},
+        {"ASin", [](const LComplex& z) { return std::asin(z); }, 3.0, -0.0L},
+        {"ASin", [](const LComplex& z) { return std::asin(z); }, -1.5, -0.0L},
+        {"ACos", [](const LComplex& z) { return std::acos(z); }, 1.0000001, -0.0L},
+        {"ACosH", [](const LComplex& z) { return std::acosh(z); }, 0.5, -0.0L},
+        {"ACosH", [](const LComplex& z) { return std::acosh(z); }, -2.0, -0.0L},
+        {"ATanH", [](const LComplex& z) { return std::atanh(z); }, 2.0, -0.0L},
+        {"ATanH", [](const LComplex& z) { return std::atanh(z); }, -1.0001, -0.0L},
     };
     AStack stack;
     Worst worst;
     for (const OnCut& c : cases) {
-        const atom result = Call(stack, c.code, {atom(c.x)});
+        const atom result = Call(stack, c.name, {atom(c.x)});
         ASSERT_EQ(result.GetKind(), atom::COMPLEX) << At(c.name, c.x);
         worst.Note(Relative(result.ToComplex(), c.reference(LComplex(c.x, c.side))),
                    At(c.name, c.x));
@@ -269,14 +270,13 @@ TEST(Accuracy, RealArgumentsOnTheCuts) {
 TEST(Accuracy, ComplexArithmetic) {
     struct Operation {
         const char* name;
-        int code;
         LComplex (*reference)(const LComplex&, const LComplex&);
     };
     const Operation operations[] = {
-        {"*", 3, [](const LComplex& a, const LComplex& b) { return a * b; }},
-        {"/", 4, [](const LComplex& a, const LComplex& b) { return a / b; }},
-        {"^", 9, [](const LComplex& a, const LComplex& b) { return std::pow(a, b); }},
-        {"RootN", 15, [](const LComplex& a, const LComplex& b) { return std::pow(a, 1.0L / b); }},
+        {"*", [](const LComplex& a, const LComplex& b) { return a * b; }},
+        {"/", [](const LComplex& a, const LComplex& b) { return a / b; }},
+        {"^", [](const LComplex& a, const LComplex& b) { return std::pow(a, b); }},
+        {"RootN", [](const LComplex& a, const LComplex& b) { return std::pow(a, 1.0L / b); }},
     };
     const Complex points[] = {{1.5, -2.25}, {-0.3, 0.7}, {1e-5, 3.0}, {-4.0, -1e-3},
                               {2.0, 0.5},   {0.9, -0.9}, {-1.1, 2.2}};
@@ -285,7 +285,7 @@ TEST(Accuracy, ComplexArithmetic) {
     for (const Operation& op : operations) {
         for (const Complex& a : points) {
             for (const Complex& b : points) {
-                const atom result = Call(stack, op.code, {atom(a), atom(b)});
+                const atom result = Call(stack, op.name, {atom(a), atom(b)});
                 ASSERT_FALSE(result.IsNull()) << op.name;
                 const LComplex want = op.reference(LComplex(a.re, a.im), LComplex(b.re, b.im));
                 worst.Note(Relative(result.ToComplex(), want),
@@ -326,7 +326,7 @@ TEST(Accuracy, UnitConversionAgainstExactFactors) {
     AStack stack;
     Worst worst;
     for (const ConvCase& c : cases) {
-        const atom result = Call(stack, 69, {ValueFromText(c.from), ValueFromText(c.to)});
+        const atom result = Call(stack, "Conv", {ValueFromText(c.from), ValueFromText(c.to)});
         ASSERT_EQ(result.GetKind(), atom::MEASURE) << c.from;
         worst.Note(Relative(result.GetMeasure()->Value(), c.expected),
                    std::string(c.from) + " to " + c.to);

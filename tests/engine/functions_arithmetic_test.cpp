@@ -2,12 +2,16 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/function_table.h"
 #include "function_cases.h"
 
 namespace {
 
-constexpr int kAdd = 1, kSub = 2, kMul = 3, kDiv = 4, kPow = 9;
-constexpr int kNeg = 8, kInv = 11, kSquare = 10, kALog = 20, kRootN = 15;
+constexpr int kAdd = FunctionCodeOf("+"), kSub = FunctionCodeOf("-"), kMul = FunctionCodeOf("*"),
+              kDiv = FunctionCodeOf("/"), kPow = FunctionCodeOf("^");
+constexpr int kNeg = FunctionCodeOf("Neg"), kInv = FunctionCodeOf("1/"),
+              kSquare = FunctionCodeOf("^2"), kALog = FunctionCodeOf("ALog"),
+              kRootN = FunctionCodeOf("RootN");
 constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kIntMin = std::numeric_limits<int32_t>::min();
 

@@ -2,13 +2,18 @@
 #include <cstdint>
 
 #include "engine/a_stack.h"
+#include "engine/function_table.h"
 #include "function_cases.h"
 
 namespace {
 
-constexpr int kBin = 73, kDec = 74, kHex = 75, kOct = 76;
-constexpr int kAnd = 77, kOr = 78, kXor = 79, kNot = 80, kDiv = 81, kMod = 82;
-constexpr int kSlb = 83, kSrb = 84, kRlb = 85, kRrb = 86;
+constexpr int kBin = FunctionCodeOf("Bin"), kDec = FunctionCodeOf("Dec"),
+              kHex = FunctionCodeOf("Hex"), kOct = FunctionCodeOf("Oct");
+constexpr int kAnd = FunctionCodeOf("And"), kOr = FunctionCodeOf("Or"),
+              kXor = FunctionCodeOf("Xor"), kNot = FunctionCodeOf("Not"),
+              kDiv = FunctionCodeOf("Div"), kMod = FunctionCodeOf("Mod");
+constexpr int kSlb = FunctionCodeOf("Slb"), kSrb = FunctionCodeOf("Srb"),
+              kRlb = FunctionCodeOf("Rlb"), kRrb = FunctionCodeOf("Rrb");
 constexpr uint8_t kH = atom::FORMAT_HEX, kO = atom::FORMAT_OCT, kB = atom::FORMAT_BIN;
 
 atom Hex(int32_t value) {

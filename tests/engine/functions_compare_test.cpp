@@ -1,12 +1,14 @@
 // The comparison operators: every pair of kinds gives a BOOL.
 #include <string>
 
+#include "engine/function_table.h"
 #include "function_cases.h"
 #include "numeric/cmatrix.h"
 
 namespace {
 
-constexpr int kEq = 63, kNe = 64, kGt = 65, kGe = 66, kLt = 67, kLe = 68;
+constexpr int kEq = FunctionCodeOf("=="), kNe = FunctionCodeOf("<>"), kGt = FunctionCodeOf(">"),
+              kGe = FunctionCodeOf(">="), kLt = FunctionCodeOf("<"), kLe = FunctionCodeOf("<=");
 
 atom Matrix(double corner) {
     CMatrix m(2, 2);

@@ -80,7 +80,7 @@ bool CheckCall(Engine& e, const FunctionRow& row, const std::vector<atom>& args)
     }
     const int32_t error = e.stack.GetErrorCode();
     EXPECT_NE(error, kStackOk) << label();
-    EXPECT_EQ(e.stack.GetErrorText(), StackErrorText(row.name, error)) << label();
+    EXPECT_EQ(e.stack.GetErrorText(), StackErrorText(row.name.data(), error)) << label();
     EXPECT_EQ(e.stack.GetCount(), n) << label();
     if (e.stack.GetCount() != n) return false;
     bool same = true;
@@ -91,7 +91,7 @@ bool CheckCall(Engine& e, const FunctionRow& row, const std::vector<atom>& args)
 }
 
 // Degree mode only changes the circular and hyperbolic functions and their inverses.
-void Sweep(int angleMode, bool elementaryOnly) {
+void Sweep(AngleMode angleMode, bool elementaryOnly) {
     Engine e;
     e.stack.SetAngleMode(angleMode);
     const std::vector<atom> all = AllKinds();
@@ -123,11 +123,11 @@ void Sweep(int angleMode, bool elementaryOnly) {
 }
 
 TEST(FunctionKindSweep, EveryRowOnEveryKindInRadians) {
-    Sweep(AStack::kRadians, false);
+    Sweep(AngleMode::Radians, false);
 }
 
 TEST(FunctionKindSweep, AngleFunctionsOnEveryKindInDegrees) {
-    Sweep(AStack::kDegrees, true);
+    Sweep(AngleMode::Degrees, true);
 }
 
 }  // namespace

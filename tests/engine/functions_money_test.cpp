@@ -1,13 +1,15 @@
 // Percentages and the time-value-of-money functions.
 #include <cmath>
 
+#include "engine/function_table.h"
 #include "engine/tvm_formulas.h"
 #include "function_cases.h"
 
 namespace {
 
-constexpr int kPercent = 5, kPercentTotal = 6, kPercentChange = 7;
-constexpr int kPV = 106, kPMT = 107, kFV = 108;
+constexpr int kPercent = FunctionCodeOf("%"), kPercentTotal = FunctionCodeOf("%T"),
+              kPercentChange = FunctionCodeOf("%CH");
+constexpr int kPV = FunctionCodeOf("PV"), kPMT = FunctionCodeOf("PMT"), kFV = FunctionCodeOf("FV");
 
 TEST(Percentages, Results) {
     ExpectResults({

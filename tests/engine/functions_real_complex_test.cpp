@@ -1,12 +1,17 @@
 // The simple real functions and the complex-part functions.
 #include <cmath>
 
+#include "engine/function_table.h"
 #include "function_cases.h"
 
 namespace {
 
-constexpr int kSign = 12, kAbs = 16, kIp = 57, kFp = 58, kR2E = 91, kE2R = 92;
-constexpr int kR2C = 90, kRe = 51, kIm = 52, kArg = 53, kConj = 54, kNorm = 55, kPolar = 56;
+constexpr int kSign = FunctionCodeOf("Sign"), kAbs = FunctionCodeOf("Abs"),
+              kIp = FunctionCodeOf("Ip"), kFp = FunctionCodeOf("Fp"), kR2E = FunctionCodeOf("R2E"),
+              kE2R = FunctionCodeOf("E2R");
+constexpr int kR2C = FunctionCodeOf("R2C"), kRe = FunctionCodeOf("Re"), kIm = FunctionCodeOf("Im"),
+              kArg = FunctionCodeOf("Arg"), kConj = FunctionCodeOf("Conj"),
+              kNorm = FunctionCodeOf("Norm"), kPolar = FunctionCodeOf("Polar");
 constexpr uint8_t kE = atom::FORMAT_EXP;
 
 TEST(RealFunctions, Results) {
@@ -75,9 +80,9 @@ TEST(ComplexFunctions, Results) {
         {"Polar at angle 0 is real", {I(2), I(0)}, kPolar, atom::DOUBLE, "2"},
     });
     // Arg and Polar ignore the degree mode.
-    EXPECT_DOUBLE_EQ(CallResult({V("(0;1i)")}, kArg, AStack::kDegrees).ToDouble(),
+    EXPECT_DOUBLE_EQ(CallResult({V("(0;1i)")}, kArg, AngleMode::Degrees).ToDouble(),
                      3.141592653589793 / 2);
-    const Complex p = CallResult({I(1), I(1)}, kPolar, AStack::kDegrees).ToComplex();
+    const Complex p = CallResult({I(1), I(1)}, kPolar, AngleMode::Degrees).ToComplex();
     EXPECT_DOUBLE_EQ(p.re, std::cos(1.0));
     EXPECT_DOUBLE_EQ(p.im, std::sin(1.0));
 }

@@ -5,13 +5,15 @@
 #include <sstream>
 #include <string>
 
+#include "engine/function_table.h"
 #include "engine/gamma_digamma.h"
 #include "engine/prime_table.h"
 #include "function_cases.h"
 
 namespace {
 
-constexpr int kFactorial = 13, kGamma = 88, kPsi = 89, kIsPrime = 87;
+constexpr int kFactorial = FunctionCodeOf("!"), kGamma = FunctionCodeOf("Gamma"),
+              kPsi = FunctionCodeOf("Psi"), kIsPrime = FunctionCodeOf("IsPrime");
 constexpr uint8_t kE = atom::FORMAT_EXP;
 constexpr double kEuler = 0.57721566490153286;
 

@@ -1,11 +1,13 @@
 // Sum, Avg, Max and Min over the whole stack.
 #include <string>
 
+#include "engine/function_table.h"
 #include "function_cases.h"
 
 namespace {
 
-constexpr int kSum = 59, kMax = 60, kMin = 61, kAvg = 62;
+constexpr int kSum = FunctionCodeOf("Sum"), kMax = FunctionCodeOf("Max"),
+              kMin = FunctionCodeOf("Min"), kAvg = FunctionCodeOf("Avg");
 
 TEST(Statistics, Results) {
     ExpectResults({

@@ -1,13 +1,16 @@
 // The vector functions and unit conversion.
 #include <string>
 
+#include "engine/function_table.h"
 #include "function_cases.h"
 #include "lists/constants_library.h"
 #include "units/unit_expr.h"
 
 namespace {
 
-constexpr int kCross = 70, kDot = 71, kR2V2 = 93, kR2V3 = 94, kLength = 72, kConv = 69;
+constexpr int kCross = FunctionCodeOf("Cross"), kDot = FunctionCodeOf("Dot"),
+              kR2V2 = FunctionCodeOf("R2V2"), kR2V3 = FunctionCodeOf("R2V3"),
+              kLength = FunctionCodeOf("Length"), kConv = FunctionCodeOf("Conv");
 constexpr uint8_t kE = atom::FORMAT_EXP;
 
 TEST(VectorFunctions, Results) {

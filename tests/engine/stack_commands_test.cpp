@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ TEST(StackCells, StartEmptyAndReadAsTheEmptyCell) {
     EXPECT_EQ(stack.GetCount(), 0);
     EXPECT_EQ(stack.GetCapacity(), 1024);
     EXPECT_EQ(stack.GetPrecision(), 6);
-    EXPECT_EQ(stack.GetAngleMode(), AStack::kRadians);
+    EXPECT_EQ(stack.GetAngleMode(), AngleMode::Radians);
     EXPECT_EQ(stack.GetErrorCode(), 0);
     EXPECT_EQ(stack.Peek(0).GetKind(), atom::UNKNOWN);
     EXPECT_EQ(stack.Pop().GetKind(), atom::UNKNOWN);
@@ -168,26 +169,31 @@ TEST(StackCommands, SuccessClearsAnEarlierErrorAndClearEmptiesAll) {
     EXPECT_EQ(stack.GetErrorText(), "");
 }
 
-TEST(StackErrors, TableAndTexts) {
-    const std::vector<std::string> messages = {"OK!",
-                                               "Unknown stack function!",
-                                               "Not enough arguments on stack!",
-                                               "NULL stack argument!",
-                                               "Division by zero!",
-                                               "NULL result!",
-                                               "Empty stack!",
-                                               "Index out of bounds!",
-                                               "Inconsistent arguments!",
-                                               "Operation not allowed!",
-                                               "Invalid result!",
-                                               "Invalid argument(s)!",
-                                               "YACAS not initialized!",
-                                               "Interpreter not assigned!",
-                                               "Unknown error!"};
-    for (int code = 0; code < kStackErrorCount; ++code) {
-        EXPECT_EQ(StackErrorMessage(code), messages[static_cast<std::size_t>(code)]);
-    }
-    EXPECT_STREQ(StackErrorMessage(15), "Unknown error!");
+// Each code of the enumeration against its message, so that a message out of place in the
+// table shows under the code it moved to.
+TEST(StackErrors, EveryCodeHasItsMessage) {
+    const std::map<StackError, std::string> messages = {
+        {kStackOk, "OK!"},
+        {kStackUnknownFunction, "Unknown stack function!"},
+        {kStackNotEnoughArguments, "Not enough arguments on stack!"},
+        {kStackNullArgument, "NULL stack argument!"},
+        {kStackDivisionByZero, "Division by zero!"},
+        {kStackNullResult, "NULL result!"},
+        {kStackEmpty, "Empty stack!"},
+        {kStackIndexOutOfBounds, "Index out of bounds!"},
+        {kStackInconsistentArguments, "Inconsistent arguments!"},
+        {kStackOperationNotAllowed, "Operation not allowed!"},
+        {kStackInvalidResult, "Invalid result!"},
+        {kStackInvalidArguments, "Invalid argument(s)!"},
+        {kStackYacasNotInitialized, "YACAS not initialized!"},
+        {kStackInterpreterNotAssigned, "Interpreter not assigned!"},
+        {kStackUnknownError, "Unknown error!"},
+    };
+    for (const auto& [code, message] : messages)
+        EXPECT_EQ(StackErrorMessage(code), message) << code;
+    // The table ends with the last code; beyond it every number reads as the last message.
+    EXPECT_EQ(kStackErrorCount, kStackUnknownError + 1);
+    EXPECT_STREQ(StackErrorMessage(kStackErrorCount), "Unknown error!");
     EXPECT_STREQ(StackErrorMessage(-1), "Unknown error!");
     EXPECT_EQ(StackErrorText("Sin", kStackNullResult), "(Sin): NULL result!");
 }

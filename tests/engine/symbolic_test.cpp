@@ -3,13 +3,16 @@
 // names.
 #include <string>
 
+#include "engine/function_table.h"
 #include "engine/stack_errors.h"
 #include "function_cases.h"
 
 namespace {
 
-constexpr int kAdd = 1, kSub = 2, kMul = 3, kDiv = 4, kPow = 9, kSin = 23, kSqrt = 14;
-constexpr int kEval = 95, kNum = 96;
+constexpr int kAdd = FunctionCodeOf("+"), kSub = FunctionCodeOf("-"), kMul = FunctionCodeOf("*"),
+              kDiv = FunctionCodeOf("/"), kPow = FunctionCodeOf("^"), kSin = FunctionCodeOf("Sin"),
+              kSqrt = FunctionCodeOf("Sqrt");
+constexpr int kEval = FunctionCodeOf("Eval"), kNum = FunctionCodeOf("Num");
 
 TEST(Symbolic, TwoOperandFormats) {
     ExpectResults({
@@ -105,7 +108,7 @@ TEST(Symbolic, TextsThatWouldNotFitAreRefused) {
 TEST(Symbolic, ComposedTextsEvaluateLater) {
     // In degree mode Sin(y) composes unconverted; the conversion happens on evaluation.
     Engine e;
-    e.stack.SetAngleMode(AStack::kDegrees);
+    e.stack.SetAngleMode(AngleMode::Degrees);
     e.stack.Push(V("y"));
     ASSERT_TRUE(e.stack.Function(kSin));
     EXPECT_EQ(e.StackText(), "Sin(y)");

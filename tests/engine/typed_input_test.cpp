@@ -119,10 +119,11 @@ TEST(TypedInput, EveryOperatorWorksBetweenItsOperands) {
 TEST(TypedInput, ACallOfAnUnknownNameIsAnError) {
     // clang-format off
     ExpectLines({
-        {"log(100) gave 100",
-         kAlg, {}, "log(100)", "error: Error code 12 at pos.1 in: ...log(100) | Unknown function [log]"},
-        {"gcd(12;18) gave a complex number",
-         kAlg, {}, "gcd(12;18)", "error: Error code 12 at pos.1 in: ...gcd(12;18) | Unknown function [gcd]"},
+        {"lg(100) gave 100",
+         kAlg, {}, "lg(100)", "error: Error code 12 at pos.1 in: ...lg(100) | Unknown function [lg]"},
+        {"hcf(12;18) gave a complex number",
+         kAlg, {}, "hcf(12;18)", "error: Error code 12 at pos.1 in: ...hcf(12;18) | Unknown function [hcf]"},
+        {"the names people use are aliases", kAlg, {}, "log(100)+gcd(12;18)", "8"},
         {"the error stands where the name does",
          kAlg, {}, "2*foo (3)", "error: Error code 12 at pos.3 in: ...foo (3) | Unknown function [foo]"},
         {"a lone unknown name is still a symbol", kAlg, {}, "x+1", "x+1"},

@@ -114,12 +114,7 @@ constexpr KeyRow kRows[] = {
 // comparison and percentage operators, and vectors typed in brackets belong to the
 // algebraic-line work. A row listed here must still fail, so the list shrinks as that
 // work lands.
-const std::set<std::string_view> kAwaitingTheParser = {
-    "LOG()",
-    "D2R()",
-    "R2D()",
-    "XROOT()",
-};
+const std::set<std::string_view> kAwaitingTheParser = {};
 
 // Types text on the line with the keys that insert each character.
 void Type(InputLine& line, std::string_view text) {
@@ -156,7 +151,7 @@ TEST(FunctionKeys, EveryKeyComputesItsOwnFunction) {
         engine.stack.SetPrecision(10);
         const bool typed =
             engine.interpreter.Parse(line.Text()) && engine.interpreter.Calculate(true);
-        CalcString got = typed ? engine.interpreter.GetResult().ToString(10)
+        CalcString got = typed ? engine.interpreter.GetResult().Print(10)
                                : engine.interpreter.GetErrorMessage();
 
         CalcEngine reference;
@@ -164,14 +159,14 @@ TEST(FunctionKeys, EveryKeyComputesItsOwnFunction) {
         ASSERT_TRUE(reference.stack.ProcessLine(row.reference, false))
             << row.reference << ": " << reference.stack.GetErrorText();
         atom expected = reference.stack.Peek(0);
-        const bool same = typed && got == expected.ToString(10);
+        const bool same = typed && got == expected.Print(10);
 
         if (kAwaitingTheParser.count(row.text)) {
             EXPECT_FALSE(same) << "\"" << line.Text() << "\" works now: take \"" << row.text
                                << "\" off the list of key texts awaiting the parser";
         } else {
             EXPECT_TRUE(same) << "\"" << line.Text() << "\" gave " << got << ", expected "
-                              << expected.ToString(10) << " (" << row.reference << ")";
+                              << expected.Print(10) << " (" << row.reference << ")";
         }
     }
 }

@@ -46,12 +46,12 @@ TEST_F(MenuCommandsTest, ConfigurationLeadsToPrecisionWorkingModeAndAngle) {
         EXPECT_EQ(view.selected, "RADIAN");
     });
     h.Press("btnDown btnEnter");
-    EXPECT_EQ(h.app.Engine().stack.GetAngleMode(), AStack::kDegrees);
+    EXPECT_EQ(h.app.Engine().stack.GetAngleMode(), AngleMode::Degrees);
     EXPECT_EQ(h.Lcd().status[1], "Deg");
     h.Queue("btnMode btnUp btnEnter");
     Look([&](const MenuView& view) { EXPECT_EQ(view.selected, "DEGREE"); });
     h.Press("btnUp btnEnter");
-    EXPECT_EQ(h.app.Engine().stack.GetAngleMode(), AStack::kRadians);
+    EXPECT_EQ(h.app.Engine().stack.GetAngleMode(), AngleMode::Radians);
     ExpectBackInMode(rpn, "after configuring");
     EXPECT_TRUE(h.host.tones.empty());
 }

@@ -23,6 +23,7 @@ using LComplex = std::complex<long double>;
 
 struct AccuracyRow {
     const char* name;
+    Complex (*f)(const Complex&);
     LComplex (*reference)(const LComplex&);
     bool entire;           // defined everywhere: tested on the moderate grid (no overflow)
     double normwiseBound;  // largest accepted |w - ref| / |ref|
@@ -35,35 +36,39 @@ LComplex Inv(const LComplex& z) {
     return {z.real() / n, -z.imag() / n};
 }
 
+// The name for messages and the function, written once.
+#define NAMED(function) #function, function
+
 const AccuracyRow kRows[] = {
-    {"Exp", [](const LComplex& z) { return std::exp(z); }, true, 6e-16},
-    {"Ln", [](const LComplex& z) { return std::log(z); }, false, 6e-16},
-    {"Log10", [](const LComplex& z) { return std::log(z) / std::log(10.0L); }, false, 6e-16},
-    {"Sqrt", [](const LComplex& z) { return std::sqrt(z); }, false, 6e-16},
-    {"Sin", [](const LComplex& z) { return std::sin(z); }, true, 6e-16},
-    {"Cos", [](const LComplex& z) { return std::cos(z); }, true, 6e-16},
-    {"Tan", [](const LComplex& z) { return std::tan(z); }, true, 6e-16},
-    {"Ctg", [](const LComplex& z) { return Inv(std::tan(z)); }, true, 6e-16},
-    {"Sec", [](const LComplex& z) { return Inv(std::cos(z)); }, true, 6e-16},
-    {"Csc", [](const LComplex& z) { return Inv(std::sin(z)); }, true, 6e-16},
-    {"SinH", [](const LComplex& z) { return std::sinh(z); }, true, 6e-16},
-    {"CosH", [](const LComplex& z) { return std::cosh(z); }, true, 6e-16},
-    {"TanH", [](const LComplex& z) { return std::tanh(z); }, true, 6e-16},
-    {"CtgH", [](const LComplex& z) { return Inv(std::tanh(z)); }, true, 6e-16},
-    {"SecH", [](const LComplex& z) { return Inv(std::cosh(z)); }, true, 6e-16},
-    {"CscH", [](const LComplex& z) { return Inv(std::sinh(z)); }, true, 6e-16},
-    {"ASin", [](const LComplex& z) { return std::asin(z); }, false, 6e-16},
-    {"ACos", [](const LComplex& z) { return std::acos(z); }, false, 6e-16},
-    {"ATan", [](const LComplex& z) { return std::atan(z); }, false, 6e-16},
-    {"ACtg", [](const LComplex& z) { return std::atan(Inv(z)); }, false, 6e-16},
-    {"ASec", [](const LComplex& z) { return std::acos(Inv(z)); }, false, 6e-16},
-    {"ACsc", [](const LComplex& z) { return std::asin(Inv(z)); }, false, 6e-16},
-    {"ASinH", [](const LComplex& z) { return std::asinh(z); }, false, 6e-16},
-    {"ACosH", [](const LComplex& z) { return std::acosh(z); }, false, 6e-16},
-    {"ATanH", [](const LComplex& z) { return std::atanh(z); }, false, 6e-16},
-    {"ACtgH", [](const LComplex& z) { return std::atanh(Inv(z)); }, false, 6e-16},
-    {"ASecH", [](const LComplex& z) { return std::acosh(Inv(z)); }, false, 6e-16},
-    {"ACscH", [](const LComplex& z) { return std::asinh(Inv(z)); }, false, 6e-16},
+    {NAMED(Exp), [](const LComplex& z) { return std::exp(z); }, true, 6e-16},
+    {NAMED(Ln), [](const LComplex& z) { return std::log(z); }, false, 6e-16},
+    {NAMED(Log10), [](const LComplex& z) { return std::log(z) / std::log(10.0L); }, false, 6e-16},
+    {NAMED(Log2), [](const LComplex& z) { return std::log(z) / std::log(2.0L); }, false, 6e-16},
+    {NAMED(Sqrt), [](const LComplex& z) { return std::sqrt(z); }, false, 6e-16},
+    {NAMED(Sin), [](const LComplex& z) { return std::sin(z); }, true, 6e-16},
+    {NAMED(Cos), [](const LComplex& z) { return std::cos(z); }, true, 6e-16},
+    {NAMED(Tan), [](const LComplex& z) { return std::tan(z); }, true, 6e-16},
+    {NAMED(Ctg), [](const LComplex& z) { return Inv(std::tan(z)); }, true, 6e-16},
+    {NAMED(Sec), [](const LComplex& z) { return Inv(std::cos(z)); }, true, 6e-16},
+    {NAMED(Csc), [](const LComplex& z) { return Inv(std::sin(z)); }, true, 6e-16},
+    {NAMED(SinH), [](const LComplex& z) { return std::sinh(z); }, true, 6e-16},
+    {NAMED(CosH), [](const LComplex& z) { return std::cosh(z); }, true, 6e-16},
+    {NAMED(TanH), [](const LComplex& z) { return std::tanh(z); }, true, 6e-16},
+    {NAMED(CtgH), [](const LComplex& z) { return Inv(std::tanh(z)); }, true, 6e-16},
+    {NAMED(SecH), [](const LComplex& z) { return Inv(std::cosh(z)); }, true, 6e-16},
+    {NAMED(CscH), [](const LComplex& z) { return Inv(std::sinh(z)); }, true, 6e-16},
+    {NAMED(ASin), [](const LComplex& z) { return std::asin(z); }, false, 6e-16},
+    {NAMED(ACos), [](const LComplex& z) { return std::acos(z); }, false, 6e-16},
+    {NAMED(ATan), [](const LComplex& z) { return std::atan(z); }, false, 6e-16},
+    {NAMED(ACtg), [](const LComplex& z) { return std::atan(Inv(z)); }, false, 6e-16},
+    {NAMED(ASec), [](const LComplex& z) { return std::acos(Inv(z)); }, false, 6e-16},
+    {NAMED(ACsc), [](const LComplex& z) { return std::asin(Inv(z)); }, false, 6e-16},
+    {NAMED(ASinH), [](const LComplex& z) { return std::asinh(z); }, false, 6e-16},
+    {NAMED(ACosH), [](const LComplex& z) { return std::acosh(z); }, false, 6e-16},
+    {NAMED(ATanH), [](const LComplex& z) { return std::atanh(z); }, false, 6e-16},
+    {NAMED(ACtgH), [](const LComplex& z) { return std::atanh(Inv(z)); }, false, 6e-16},
+    {NAMED(ASecH), [](const LComplex& z) { return std::acosh(Inv(z)); }, false, 6e-16},
+    {NAMED(ACscH), [](const LComplex& z) { return std::asinh(Inv(z)); }, false, 6e-16},
 };
 
 // Magnitudes of each part. The entire functions overflow beyond about 710.
@@ -130,14 +135,12 @@ std::string Point(const Complex& z) {
 
 TEST(ComplexAccuracy, AgreesWithLongDoubleReferenceOnGrid) {
     for (const AccuracyRow& row : kRows) {
-        const ComplexFunction* f = FindComplexFunction(row.name);
-        ASSERT_NE(f, nullptr) << row.name;
         int tested = 0;
         for (const Complex& z : Grid(row.entire)) {
             const LComplex ref = row.reference(LComplex(z.re, z.im));
             if (!Finite(ref) || OnCut(row, z)) continue;
             ++tested;
-            const Complex w = f->apply(z);
+            const Complex w = row.f(z);
             const LComplex got(w.re, w.im);
             const long double scale = std::abs(ref);
             const double error = scale == 0 ? (std::abs(got) == 0 ? 0.0 : INFINITY)

@@ -131,13 +131,13 @@ TEST_F(ApplicationTest, WorkingModeCommandsSwitchTheCurrentScreen) {
 TEST_F(ApplicationTest, AngleCommandsSetTheStackAndTheStatusRow) {
     struct Case {
         const char* script;
-        int mode;
+        AngleMode mode;
         const char* field;
     };
     const Case cases[] = {
-        {"code:182", AStack::kDegrees, "Deg"},  {"code:181", AStack::kRadians, "Rad"},
-        {"btnDegRad", AStack::kDegrees, "Deg"}, {"btnDegRad", AStack::kRadians, "Rad"},
-        {"btnDeg", AStack::kDegrees, "Deg"},    {"btnRad", AStack::kRadians, "Rad"},
+        {"code:182", AngleMode::Degrees, "Deg"},  {"code:181", AngleMode::Radians, "Rad"},
+        {"btnDegRad", AngleMode::Degrees, "Deg"}, {"btnDegRad", AngleMode::Radians, "Rad"},
+        {"btnDeg", AngleMode::Degrees, "Deg"},    {"btnRad", AngleMode::Radians, "Rad"},
     };
     for (const Case& c : cases) {
         const LcdReport lcd = h.Press(c.script);

@@ -4,12 +4,13 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-TEST(AtomKinds, NameTableHas35EntriesIndexedByKind) {
+TEST(AtomKinds, NamesByKindNumber) {
     const std::vector<std::pair<int32_t, std::string>> rows = {
         {0, "UNKNOWN"}, {1, "INT"},      {2, "BOOL"},
         {3, "DOUBLE"},  {4, "EXPONENT"}, {5, "MEASURE"},
@@ -21,8 +22,42 @@ TEST(AtomKinds, NameTableHas35EntriesIndexedByKind) {
     };
     for (const auto& [kind, name] : rows)
         EXPECT_EQ(atom::KindName(kind), name) << kind;
-    EXPECT_EQ(atom::kKindNameCount, 35);
     EXPECT_STREQ(atom(1.5).GetKindName(), "DOUBLE");
+}
+
+// The kind table against cells of every kind: each named kind prints and keeps its record,
+// and a cell of every named kind is among the samples (EXPONENT only names a display form).
+TEST(AtomKinds, EveryNamedKindPrintsAndKeepsItsRecord) {
+    const atom samples[] = {
+        atom(),
+        atom(int32_t{1}),
+        atom(true),
+        atom(2.5),
+        atom(measure(1.0, "m")),
+        atom(Complex(1.0, 2.0)),
+        atom(CVector{1.0}),
+        atom(CMatrix(1, 1)),
+        atom::MakeText(atom::STRING, "s"),
+        atom::MakeText(atom::EXPRSS, "x+1"),
+        atom::MakeText(atom::SYMBOL, "x"),
+    };
+    std::set<int32_t> covered;
+    for (const atom& cell : samples) {
+        SCOPED_TRACE(cell.GetKindName());
+        covered.insert(cell.GetKind());
+        EXPECT_EQ(cell.Print(6) == "NULL", cell.GetKind() == atom::UNKNOWN);
+        ByteWriter out;
+        ASSERT_TRUE(cell.Write(out));
+        ByteReader in(out.Bytes());
+        atom back;
+        ASSERT_TRUE(back.Read(in));
+        EXPECT_TRUE(back.Identical(cell));
+    }
+    for (int32_t kind = -1; kind <= 40; ++kind) {
+        const std::string name = atom::KindName(kind);
+        const bool named = !name.empty() && name != "?";
+        EXPECT_EQ(named, covered.count(kind) == 1 || kind == atom::EXPONENT) << kind;
+    }
 }
 
 TEST(AtomConstruction, TypedConstructorsSetKindFormatAndValidity) {
@@ -117,13 +152,11 @@ TEST(AtomCopy, ComplexWithZeroImaginaryPartBecomesDouble) {
     EXPECT_EQ(kept.GetKind(), atom::COMPLEX);
 }
 
-TEST(AtomCopy, CopiesAreDeepAndCarryNameButNotText) {
+TEST(AtomCopy, CopiesAreDeepAndCarryName) {
     atom original(CVector{1.0, 2.0, 3.0});
     original.SetName("v");
-    original.ToString(-1);
     atom copy(original);
     EXPECT_EQ(copy.GetName(), "v");
-    EXPECT_TRUE(copy.GetText().IsEmpty());
     EXPECT_NE(copy.GetVector(), original.GetVector());
     EXPECT_TRUE(copy.Identical(original));
     original = atom(int32_t{1});
@@ -211,18 +244,12 @@ TEST(AtomConversions, ByKind) {
     EXPECT_EQ(atom(std::nan("")).ToInt(), 0);
 }
 
-TEST(AtomText, NamedStringAndStoredText) {
+TEST(AtomText, NamedString) {
     atom cell(2.5);
-    EXPECT_EQ(cell.ToNamedString(-1), "2.5");
+    EXPECT_EQ(cell.PrintNamed(-1), "2.5");
     cell.SetName("X");
-    EXPECT_EQ(cell.ToNamedString(-1), "X: 2.5");
-    EXPECT_EQ(cell.GetText(), "X: 2.5");
-    EXPECT_EQ(cell.ToString(3), "2.5");
-    EXPECT_EQ(cell.GetText(), "2.5");
-    cell.SetText("other");
-    EXPECT_EQ(cell.GetText(), "other");
-    cell.SetText(nullptr);
-    EXPECT_TRUE(cell.GetText().IsEmpty());
+    EXPECT_EQ(cell.PrintNamed(-1), "X: 2.5");
+    EXPECT_EQ(cell.Print(3), "2.5");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(AtomPrint, MatrixPrintsAsRowsInBrackets) {
 TEST(AtomPrint, LongTextsPrintWhole) {
     const std::string longText(5000, 'a');
     atom s = atom::MakeText(atom::STRING, longText);
-    EXPECT_EQ(s.ToString(6).Length(), 5002);
+    EXPECT_EQ(s.Print(6).Length(), 5002);
     std::vector<double> many(2000, 1.25);
     const atom v(CVector(many.data(), static_cast<int>(many.size())));
     EXPECT_EQ(v.Print(6).Length(), 2 + 2000 * 4 + 1999);

@@ -48,8 +48,13 @@ std::string FunctionListing() {
         "in its brackets (Sum(1;2;3) is 6).\n\n";
     for (const FunctionRow& row : FunctionTable()) {
         out += "  ";
-        AppendPadded(out, row.name, 10);
+        AppendPadded(out, std::string(row.name), 10);
         out += row.argCount == kWholeStack ? "all" : std::to_string(row.argCount);
+        if (!row.aliases.empty()) {
+            out += "  (also ";
+            out += row.aliases;
+            out += ')';
+        }
         if (!row.compute) out += "  (reserved: not computed)";
         out += '\n';
     }

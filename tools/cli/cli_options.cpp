@@ -2,6 +2,8 @@
 
 namespace {
 
+static_assert(kApplicationPrecision == 5, "the help text names the default precision");
+
 bool ReadPrecision(const std::string& text, int& precision) {
     if (text.empty() || text.size() > 2) return false;
     int value = 0;

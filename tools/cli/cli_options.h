@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_settings.h"
+
 // What to list instead of evaluating.
 enum class CliListing { kNone, kFunctions, kUnits, kConstants };
 
@@ -11,7 +13,7 @@ struct CliOptions {
     std::vector<std::string> lines;  // from -e, in order (UTF-8)
     CliListing listing = CliListing::kNone;
     bool rpn = false;
-    int precision = 5;  // the application's default decimal precision
+    int precision = kApplicationPrecision;
     bool degrees = false;
     bool trace = false;
     bool help = false;

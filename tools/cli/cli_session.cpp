@@ -6,10 +6,19 @@
 #include "engine/stack_words.h"
 #include "support/code_page.h"
 
+namespace {
+
+EngineSettings SettingsOf(const CliOptions& options) {
+    EngineSettings settings;
+    settings.precision = options.precision;
+    settings.angleMode = options.degrees ? AngleMode::Degrees : AngleMode::Radians;
+    return settings;
+}
+
+}  // namespace
+
 CliSession::CliSession(const CliOptions& options)
-    : precision_(options.precision), rpn_(options.rpn) {
-    stack_.SetPrecision(precision_);
-    stack_.SetAngleMode(options.degrees ? AStack::kDegrees : AStack::kRadians);
+    : engine_(SettingsOf(options)), rpn_(options.rpn) {
     if (options.trace) {
         // Straight to standard error, so that the trace stays in step with what it traces.
         interpreter_.SetTrace([](const CalcString& line) {
@@ -34,7 +43,7 @@ bool CliSession::RunLine(std::string_view line, std::string& out, std::string& e
 bool CliSession::RunAlgebraic(const CalcString& line, std::string& out, std::string& err) {
     const AssignmentOutcome assignment = RunAssignment(engine_, line, false);
     if (assignment.status == AssignmentStatus::Stored) {
-        out += CalcTextToUtf8(assignment.value.Print(precision_));
+        out += CalcTextToUtf8(assignment.value.Print(engine_.Settings().precision));
         out += '\n';
         return true;
     }
@@ -45,7 +54,7 @@ bool CliSession::RunAlgebraic(const CalcString& line, std::string& out, std::str
     }
     if (assignment.status == AssignmentStatus::NotAssignment && interpreter_.Parse(line) &&
         interpreter_.Calculate(false)) {
-        out += CalcTextToUtf8(interpreter_.GetResult().Print(precision_));
+        out += CalcTextToUtf8(interpreter_.GetResult().Print(engine_.Settings().precision));
         out += '\n';
         return true;
     }
@@ -71,7 +80,7 @@ void CliSession::PrintStack(std::string& out) {
     for (int depth = stack_.GetCount() - 1; depth >= 0; --depth) {
         out += std::to_string(depth + 1);
         out += ": ";
-        out += CalcTextToUtf8(stack_.At(depth).Print(precision_));
+        out += CalcTextToUtf8(stack_.At(depth).Print(engine_.Settings().precision));
         out += '\n';
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
-// One calculator session: the engine set up as the application sets it up (precision
-// handed to the stack, constants and variables attached, the angle mode), and the running
-// of input lines on its one stack.
+// One calculator session: the engine set up as the application sets it up (the settings
+// from the options, constants and variables attached), and the running of input lines on
+// its one stack.
 
 #include <string>
 #include <string_view>
@@ -21,7 +21,7 @@ public:
     bool RunLine(std::string_view line, std::string& out, std::string& err);
 
     const ValueList& Constants() const { return engine_.constants; }
-    int Precision() const { return precision_; }
+    int Precision() const { return engine_.Settings().precision; }
 
 private:
     bool RunAlgebraic(const CalcString& line, std::string& out, std::string& err);
@@ -31,6 +31,5 @@ private:
     CalcEngine engine_;
     AStack& stack_ = engine_.stack;
     Interpreter& interpreter_ = engine_.interpreter;
-    int precision_;
     bool rpn_;
 };

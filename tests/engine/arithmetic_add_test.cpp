@@ -1,9 +1,9 @@
-#include "values/add_operator.h"
-
+// The kind rules of "+".
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "engine/arithmetic_operators.h"
 #include "values/value_text.h"
 
 namespace {
@@ -59,7 +59,7 @@ TEST(AddOperator, SevenKindRules) {
         {"matrices", atom(CMatrix(1, 1)), atom(CMatrix(1, 1)), atom::UNKNOWN, 0, "NULL"},
     };
     for (const auto& row : rows) {
-        const atom sum = row.a + row.b;
+        const atom sum = ApplyBinary(kAddOperator, row.a, row.b);
         EXPECT_EQ(sum.GetKind(), row.kind) << row.name;
         EXPECT_EQ(sum.GetFormat(), row.format) << row.name;
         EXPECT_EQ(sum.Print(6), row.printed) << row.name;
@@ -70,31 +70,9 @@ TEST(AddOperator, SevenKindRules) {
 TEST(AddOperator, OperandsAreLeftAlone) {
     const atom a(int32_t{5}, atom::FORMAT_HEX);
     const atom b(CVector{1.0});
-    (void)(a + b);
+    (void)ApplyBinary(kAddOperator, a, b);
     EXPECT_EQ(a.Print(6), "#h5");
     EXPECT_EQ(b.Print(6), "[1]");
-}
-
-// Another operator on the same dispatch: only its columns differ.
-RuleResult Difference(const BinaryOperator&, const atom& a, const atom& b) {
-    return atom(a.ToDouble() - b.ToDouble(), RealResultFormat(a, b));
-}
-RuleResult PassOn(const BinaryOperator&, const atom&, const atom&) {
-    return std::nullopt;
-}
-
-TEST(BinaryDispatch, OperatorsShareTheRuleOrder) {
-    const BinaryOperator minus = {
-        "-", {nullptr, Difference, PassOn, nullptr, nullptr, nullptr, ComposeRule}};
-    EXPECT_EQ(ApplyBinary(minus, atom(3.0), atom(int32_t{1})).Print(6), "2");
-    EXPECT_TRUE(ApplyBinary(minus, atom(int32_t{3}), atom(int32_t{1})).IsNull());  // no column
-    // A rule that passes lets the next one try: the complex rule passes, symbolic composes.
-    EXPECT_EQ(ApplyBinary(minus, atom("x"), atom(1.0, 1.0, 1)).Print(6), "NULL");
-    EXPECT_EQ(ApplyBinary(minus, atom(3.0), atom("'a-b'")).Print(6), "3-(a-b)");
-    EXPECT_TRUE(KindRuleMatches(KindRule::MeasureAndReal, atom(2.0), atom(measure(1, "m"))));
-    EXPECT_FALSE(KindRuleMatches(KindRule::Reals, atom(int32_t{1}), atom(int32_t{1})));
-    EXPECT_TRUE(KindRuleMatches(KindRule::Reals, atom(int32_t{1}), atom(1.0)));
-    EXPECT_FALSE(KindRuleMatches(KindRule::Reals, atom(true), atom(1.0)));
 }
 
 }  // namespace
