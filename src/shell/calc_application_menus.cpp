@@ -8,13 +8,6 @@
 #include "modes/message_box.h"
 #include "shell/calc_application.h"
 
-namespace {
-
-// The function RND runs: Round (x; decimals).
-constexpr const char* kRoundName = "Round";
-
-}  // namespace
-
 bool CalcApplication::CommandMenu(ActionCode code) {
     const MenuRow* row = MenuForCode(code);
     if (!row) return false;
@@ -35,11 +28,10 @@ bool CalcApplication::CommandUnitsMenus() {
 // RND: on the algebraic line the call is typed with the precision already filled in and
 // the cursor where the number goes ("ROUND(|;5)"); in RPN a number being typed is entered
 // first, as an operation key would, and level 1 is rounded. False (a beep) while the
-// function table has no Round or no working mode is current.
+// working mode is current.
 bool CalcApplication::CommandRound() {
-    const int index = FindFunctionRow(kRoundName, false);
-    if (index < 0 || !current_) return false;
-    const FunctionRow& row = FunctionTable()[static_cast<std::size_t>(index)];
+    if (!current_) return false;
+    const FunctionRow& row = *FunctionRowForCode(FunctionCodeOf("Round"));
     if (modeName_ == "ALG") {
         const CalcString call = CalcString(row.name).Upper() + "(";
         const int start = inputLine_.Cursor();

@@ -223,9 +223,6 @@ TEST_F(MenuCommandsTest, EveryCategoryListsItsUnitsCutAtTheMenusEdge) {
 }
 
 TEST_F(MenuCommandsTest, RoundRunsWithTheDisplayPrecisionInBothModes) {
-    if (FindFunctionRow("Round", false) < 0) {
-        GTEST_SKIP() << "the function table has no Round row yet, so RND only beeps";
-    }
     // Algebraic: the call is typed with the precision filled in, the cursor where x goes.
     h.Press("code:184 btnRealMenu btnUp btnUp btnUp btnEnter");
     EXPECT_EQ(alg->Line().Text(), "ROUND(;5)");

@@ -128,17 +128,16 @@ TEST(RpnKeys, SequencesLeaveTheStackAndTheEntryLine) {
 // arguments leaves what the same function run by name leaves, or shows its error.
 TEST(RpnKeys, EveryOperationRunsItsNamedFunction) {
     for (const RpnOperationRow& row : kRpnOperationTable) {
-        SCOPED_TRACE(std::string(row.name));
-        const int index = FindFunctionRow(std::string(row.name).c_str(), true);
-        ASSERT_GE(index, 0);
-        ASSERT_EQ(FunctionTable()[static_cast<std::size_t>(index)].code, row.function);
+        const FunctionRow* function = FunctionRowForCode(row.function);
+        ASSERT_NE(function, nullptr);
+        const std::string name(function->name);
+        SCOPED_TRACE(name);
 
         const int args = AStack::GetArgCount(row.function);
         const std::string operands = args == 2 ? "3 2" : args == 1 ? "0.5" : "1 2 4";
         CalcEngine reference;
         reference.stack.SetPrecision(kApplicationPrecision);
-        const bool ok =
-            reference.stack.ProcessLine(CalcString(operands + " " + std::string(row.name)), true);
+        const bool ok = reference.stack.ProcessLine(CalcString(operands + " " + name), true);
 
         ModeHarness h;
         std::string script = args == 2   ? "btn3 btnEnter btn2"
