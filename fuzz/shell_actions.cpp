@@ -5,12 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
-#include "../tests/shell/probe_screen.h"
 #include "modes/screen_codes.h"
 #include "shell/calc_application.h"
 #include "shell/scripted_host.h"
+#include "shell/standard_screens.h"
 
 namespace {
 
@@ -34,8 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CalcApplication app(host);
     host.Attach(&app);
     if (!app.LoadSkin(ORVEL_SOURCE_DIR "/Skins/Default").Ok()) std::abort();
-    InstallProbes(app);
-    app.InstallScreen(ScreenSlot::VariablesList, std::make_unique<ProbeApplication>(&app));
+    InstallAllScreens(app);
     app.Start(0, 0);
     host.QueueAdvance(kAboutMilliseconds);
     for (std::size_t i = 0; i < size; ++i) {

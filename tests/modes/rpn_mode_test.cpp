@@ -375,4 +375,29 @@ TEST(RpnFiles, BinaryRecordAndStateTreeRestoreTheStack) {
     EXPECT_EQ(restored.StackTexts(), saved);
 }
 
+// The state tree keeps every digit of a number, and the names of the values.
+TEST(RpnFiles, StateTreeKeepsNumbersExactly) {
+    ModeHarness h;
+    h.Press(
+        "btn1 btnEnter btn3 btnDiv btn2 btnEnter btnSqrt btn1 btnEex btnNeg btn2 btn0 "
+        "btnEnter btn3 btnDiv");
+    ASSERT_EQ(h.Stack().GetCount(), 3);
+    xmltree tree;
+    tree.CreateForWriting("State");
+    xmlnode* mode = tree.AddElement("RPN", CalcString(), tree.Root());
+    h.Rpn().SaveState(tree, mode);
+    std::string text;
+    tree.Write(text);
+    xmltree read;
+    read.Read(text);
+    ModeHarness restored;
+    restored.Rpn().LoadState(*read.Root()->FindChild("RPN"));
+    ASSERT_EQ(restored.Stack().GetCount(), 3);
+    for (int depth = 0; depth < 3; ++depth) {
+        EXPECT_EQ(restored.Stack().At(depth).ToDouble(), h.Stack().At(depth).ToDouble()) << text;
+        EXPECT_EQ(restored.Stack().At(depth).GetFormat(), h.Stack().At(depth).GetFormat());
+    }
+    EXPECT_EQ(restored.Stack().At(2).ToDouble(), 1.0 / 3);
+}
+
 }  // namespace
