@@ -52,6 +52,14 @@ const KeyCase kKeyCases[] = {
     {"btn5 btnUnderscore type:M btnMul", {}, "5_M*"},
     // Names: a variable's value, a function run by its name in any case.
     {"btn4 btn2 btnEnter btnSto type:A btnEnter type:A btnEnter", {"42", "42"}},
+    // STO stores what is typed: it goes onto the stack first; a text that cannot be
+    // pushed keeps the box closed.
+    {"btn7 btnEnter btn4 btn2 btnSto type:A btnEnter type:A btnEnter", {"42", "42", "7"}},
+    {"btn4 btn2 btnSto type:A btnEnter btnVar btnDown btnEnter", {"42", "42"}},
+    {"type:SQRT btnSto btnEnter", {}, "SQRT"},
+    // A picking screen opened with a number typed: the pick lands above it, so 10 - e.
+    {"btn1 btn0 btnConstants btnDown btnF1 btnSub", {"7.28172"}},
+    {"btn3 btnFinance btnCancel", {"3"}},
     {"btn9 btnEnter type:SQRT btnEnter", {"3"}},
     {"btn9 btnEnter type:S type:QRT btnEnter", {"3"}},
     // EEX and the sign key.
