@@ -3,10 +3,10 @@
 // catalogue is open, and opening, painting and cancelling the catalogue.
 #include <benchmark/benchmark.h>
 
-#include "../tests/shell/probe_screen.h"
 #include "modes/screen_codes.h"
 #include "shell/calc_application.h"
 #include "shell/scripted_host.h"
+#include "shell/standard_screens.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ struct Bench {
         host.Attach(&app);
         ok = app.LoadSkin(ORVEL_SOURCE_DIR "/Skins/Default").Ok();
         if (!ok) return;
-        InstallProbes(app);
+        InstallAllScreens(app);
         app.Start(0, 0);
         host.QueueAdvance(kAboutMilliseconds);
         host.Run();

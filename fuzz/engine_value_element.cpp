@@ -1,7 +1,7 @@
 // Arbitrary bytes read as an XML document whose every element is taken for a value record
 // of the saved state. Nothing may crash or hang; every value read holds finite numbers
 // only; and a value written into a record and read again comes back as the same kind and
-// name, with the same numbers (to 1e-9) or the same text.
+// name, with exactly the same numbers or the same text.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -18,8 +18,9 @@ bool Finite(double x) {
     return std::isfinite(x);
 }
 
-bool Close(double a, double b) {
-    return std::fabs(a - b) <= 1e-9 * std::fmax(std::fabs(a), std::fabs(b)) + 1e-300;
+// Numbers are written as text that reads back as the same double.
+bool Same(double a, double b) {
+    return a == b;
 }
 
 void Check(const xmlnode& element) {
@@ -32,19 +33,19 @@ void Check(const xmlnode& element) {
     if (again.GetKind() != value.GetKind() || again.GetName() != value.GetName()) std::abort();
     switch (value.GetKind()) {
         case atom::DOUBLE:
-            if (!Finite(value.ToDouble()) || !Close(value.ToDouble(), again.ToDouble()))
+            if (!Finite(value.ToDouble()) || !Same(value.ToDouble(), again.ToDouble()))
                 std::abort();
             break;
         case atom::COMPLEX: {
             const Complex a = *value.GetComplex();
             const Complex b = *again.GetComplex();
-            if (!Finite(a.re) || !Finite(a.im) || !Close(a.re, b.re) || !Close(a.im, b.im))
+            if (!Finite(a.re) || !Finite(a.im) || !Same(a.re, b.re) || !Same(a.im, b.im))
                 std::abort();
             break;
         }
         case atom::MEASURE: {
             const double a = value.GetMeasure()->Value();
-            if (!Finite(a) || !Close(a, again.GetMeasure()->Value())) std::abort();
+            if (!Finite(a) || !Same(a, again.GetMeasure()->Value())) std::abort();
             break;
         }
         case atom::INT:
@@ -54,6 +55,10 @@ void Check(const xmlnode& element) {
         case atom::SYMBOL:
             if (again.Print(kValueRecordPrecision) != value.Print(kValueRecordPrecision))
                 std::abort();
+            break;
+        case atom::VECTOR:
+        case atom::MATRIX:
+            if (!again.Identical(value)) std::abort();
             break;
         default:
             break;

@@ -1,5 +1,5 @@
-// Random sequences of action codes through CalcApplication with the working modes: no
-// crash, no hang, and never a screen left without a way back. Each input byte chooses one
+// Random sequences of action codes through CalcApplication with every screen: no crash, no
+// hang, and never a screen left without a way back. Each input byte chooses one
 // code (a button action, an ALPHA letter, a menu-item code) or, for a few values, a
 // keyboard shortcut or a clipboard text.
 #include <cstddef>
@@ -8,12 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "lists/variable_store.h"
-#include "modes/calc_alg.h"
-#include "modes/calc_rpn.h"
-#include "shell/calc_application.h"
-#include "shell/scripted_host.h"
-#include "shell/standard_screens.h"
+#include "fuzz_calculator.h"
 #include "skin/button_action_table.h"
 
 namespace {
@@ -54,40 +49,12 @@ bool IsWorkingMode(const CalcApplication& app, const TCalcObject* screen) {
     return screen == app.Screen(ScreenSlot::Rpn) || screen == app.Screen(ScreenSlot::Alg);
 }
 
-// One application for every input (loading the skin is the slow part); each input starts
-// from fresh working modes, an empty stack, the starting variables and settings.
-struct Calculator {
-    ScriptedHost host;
-    CalcApplication app{host};
-    Calculator() {
-        host.Attach(&app);
-        if (!app.LoadSkin(ORVEL_SOURCE_DIR "/Skins/Default").Ok()) std::abort();
-        InstallStandardScreens(app);
-        app.Start(0, 0);
-        host.QueueAdvance(kAboutMilliseconds);
-        host.Run();
-    }
-    void Reset() {
-        host.ClearQueue();
-        host.SetIdleHandler(nullptr);
-        host.clipboard.clear();
-        InstallStandardScreens(app);
-        app.Engine().stack.Clear();
-        ResetVariableStore(app.Engine().variables);
-        app.SharedInputLine().Clear();
-        app.SetPrecision(kApplicationPrecision);
-        app.SetAngleUnit(AngleMode::Radians);
-        app.SelectWorkingMode(ScreenSlot::Rpn);
-    }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::vector<ActionCode> codes = Codes();
-    static Calculator calculator;
     if (size > 400) return 0;
-    calculator.Reset();
+    FuzzCalculator& calculator = FuzzCalculator::Next();
     ScriptedHost& host = calculator.host;
     CalcApplication& app = calculator.app;
 
@@ -98,24 +65,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } else if (b >= 240) {
             const std::size_t n = sizeof kClipboards / sizeof kClipboards[0];
             const char* text = kClipboards[(b - 240) % n];
-            host.QueueCall([text] { calculator.host.clipboard = text; });
+            host.QueueCall([&host, text] { host.clipboard = text; });
         } else {
             const ActionCode code = codes[b % codes.size()];
-            host.QueueCall([code] {
+            host.QueueCall([&app, code] {
                 ActionCode c = code;
-                calculator.app.HandleAction(c);
+                app.HandleAction(c);
             });
         }
     }
-    // When the script runs dry, a box still open must close with CANCL or OK/Enter.
+    // When the script runs dry, a box or an application screen still open must close with
+    // CANCL (Enter would open the next box on some screens, the TVM register editor).
     int tries = 0;
     host.SetIdleHandler([&] {
         TCalcObject* current = app.CurrentScreen();
-        if (!current || !current->HasChild()) return;
-        if (++tries > 8) std::abort();
-        host.QueueCall([tries] {
-            ActionCode c = tries % 2 ? ActionCodeOf("btnCancel") : ActionCodeOf("btnEnter");
-            calculator.app.HandleAction(c);
+        if (!current || (IsWorkingMode(app, current) && !current->HasChild())) return;
+        if (++tries > 12) std::abort();
+        host.QueueCall([&app] {
+            ActionCode c = ActionCodeOf("btnCancel");
+            app.HandleAction(c);
         });
     });
     host.Run();

@@ -5,12 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
-#include "../tests/shell/probe_screen.h"
+#include "fuzz_calculator.h"
 #include "modes/screen_codes.h"
-#include "shell/calc_application.h"
-#include "shell/scripted_host.h"
 
 namespace {
 
@@ -30,14 +27,9 @@ bool InWorkingMode(const CalcApplication& app) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > kMaxPresses) return 0;
-    ScriptedHost host;
-    CalcApplication app(host);
-    host.Attach(&app);
-    if (!app.LoadSkin(ORVEL_SOURCE_DIR "/Skins/Default").Ok()) std::abort();
-    InstallProbes(app);
-    app.InstallScreen(ScreenSlot::VariablesList, std::make_unique<ProbeApplication>(&app));
-    app.Start(0, 0);
-    host.QueueAdvance(kAboutMilliseconds);
+    FuzzCalculator& calculator = FuzzCalculator::Next();
+    ScriptedHost& host = calculator.host;
+    CalcApplication& app = calculator.app;
     for (std::size_t i = 0; i < size; ++i) {
         const ActionCode code = data[i];
         host.QueueCall([&app, code] {
@@ -57,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         });
     });
     host.Run();
+    host.SetIdleHandler(nullptr);
     if (!app.IsQuitting() && !InWorkingMode(app)) std::abort();
     return 0;
 }

@@ -26,9 +26,8 @@ constexpr const char* kErrorTitle = "*** ERROR ***";
 constexpr const char* kVariableElement = "Variable";
 // Letters, "Pi", "i", the symbols, and the digits (refused as the first character).
 constexpr int kNameMask = 520 | kInputDigits;
-// Digits of a value in the list, and of the value offered for editing.
+// Digits of a value in the list.
 constexpr int kListPrecision = 12;
-constexpr int kFullPrecision = 15;
 constexpr int kShownNameLength = 5;
 
 // The name box: as an input box, but a digit cannot start the name.
@@ -190,15 +189,19 @@ void TCalcVarList::AddOrEdit(bool edit) {
         if (kind == 0) return;
     }
 
+    // The value offered for editing reads back exactly, so that OK keeps every digit.
     const CalcString initial =
-        edit && kind == current.GetKind() ? current.Print(kFullPrecision) : CalcString();
+        edit && kind == current.GetKind() ? ValueRecordText(current) : CalcString();
     TInputBox box(Application(), this);
     CalcString text;
     if (AskText(box, "Variable's Value", kInputEverything, initial, text) != kWinOk ||
         text.IsEmpty()) {
         return;
     }
-    atom value = VariableValueFromText(text, kind);
+    // An edit that changed neither the type nor the text keeps the value as it was (its
+    // display format too).
+    atom value = edit && text == initial && !initial.IsEmpty() ? atom(current)
+                                                               : VariableValueFromText(text, kind);
     if (editing_x) {
         if (!value.IsReal()) return Error(kXMustBeRealMessage);
         const uint8_t format = value.IsDouble() ? value.GetFormat() : uint8_t{atom::FORMAT_DEC};

@@ -11,8 +11,6 @@ namespace {
 
 // Kind number 4 names a double in exponent form.
 constexpr int32_t kExponentKind = 4;
-// A decimal text that reads back within this relative distance keeps the decimal form.
-constexpr double kReadBackTolerance = 1e-11;
 
 double ReadRealText(std::string_view text) {
     return numtext::IsExponentText(text) ? numtext::ReadExponent(text) : numtext::ReadDecimal(text);
@@ -78,22 +76,52 @@ atom ReadByKind(int32_t kind, uint8_t format, const CalcString& text) {
     return ValueFromText(t);
 }
 
-bool Close(double a, double b) {
-    return std::fabs(a - b) <= kReadBackTolerance * std::fmax(std::fabs(a), std::fabs(b));
+// Plain decimal texts are tried at this many decimals, and used up to this length; beyond
+// either the exponent form is the shorter exact text.
+constexpr int kPlainDecimals = 17;
+constexpr int kMaxPlainLength = 24;
+// A mantissa of 17 significant digits (1 + 16 decimals) holds every double's shortest
+// decimal, so the exponent form at 16 places never rounds.
+constexpr int kExactMantissaDecimals = 16;
+
+// The text of x that reads back as exactly x: the shortest decimal digits, in plain form
+// when that form holds them in a short text (and exponent_form is not asked), else in
+// exponent form.
+CalcString ExactNumber(double x, bool exponent_form) {
+    if (!exponent_form && std::isfinite(x)) {
+        const CalcString plain = numtext::FormatNumber(x, kPlainDecimals);
+        if (plain.Length() <= kMaxPlainLength && numtext::ReadDecimal(plain.view()) == x)
+            return plain;
+    }
+    return numtext::FormatExponent(x, kExactMantissaDecimals);
 }
 
-// The numbers of two values of the same numeric kind agree to the read-back tolerance.
-bool SameNumbers(const atom& a, const atom& b) {
-    if (a.GetKind() != b.GetKind()) return false;
-    switch (a.GetKind()) {
-        case atom::COMPLEX:
-            return Close(a.GetComplex()->re, b.GetComplex()->re) &&
-                   Close(a.GetComplex()->im, b.GetComplex()->im);
-        case atom::MEASURE:
-            return Close(a.GetMeasure()->Value(), b.GetMeasure()->Value());
-        default:
-            return Close(a.ToDouble(), b.ToDouble());
+// A complex number as the complex reader takes it: the real part alone when the
+// imaginary part is 0, else "(re,imi)".
+CalcString ExactComplex(const Complex& z, bool exponent_form) {
+    if (z.im == 0.0) return ExactNumber(z.re, exponent_form);
+    return "(" + ExactNumber(z.re, exponent_form) + "," + ExactNumber(z.im, exponent_form) + "i)";
+}
+
+// Elements as the vector reader takes them: "[" elements separated by blanks "]".
+CalcString ExactElements(const Complex* first, std::size_t count) {
+    CalcString text("[");
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k > 0) text += ' ';
+        text += ExactComplex(first[k], false);
     }
+    text += ']';
+    return text;
+}
+
+CalcString ExactMatrix(const CMatrix& matrix) {
+    if (matrix.IsEmpty()) return CalcString("[[]]");
+    const auto columns = static_cast<std::size_t>(matrix.Columns());
+    CalcString text("[");
+    for (int row = 0; row < matrix.Rows(); ++row)
+        text += ExactElements(&matrix.Elements()[static_cast<std::size_t>(row) * columns], columns);
+    text += ']';
+    return text;
 }
 
 bool IsFinite(const Complex& c) {
@@ -127,17 +155,18 @@ bool HoldsFiniteNumbers(const atom& value) {
 }  // namespace
 
 CalcString ValueRecordText(const atom& value) {
-    const CalcString text = value.Print(kValueRecordPrecision);
-    const atom::Kind kind = value.GetKind();
-    const bool numeric = kind == atom::DOUBLE || kind == atom::COMPLEX || kind == atom::MEASURE;
-    if (!numeric || value.GetFormat() == atom::FORMAT_EXP) return text;
-    // Decimal text keeps 12 decimals: a value it would lose is written in exponent form,
-    // which every reader of these kinds takes in any format.
-    const atom back = ReadByKind(kind, value.GetFormat(), text);
-    if (SameNumbers(back, value)) return text;
-    atom exponent(value);
-    exponent.SetFormat(atom::FORMAT_EXP);
-    return exponent.Print(kValueRecordPrecision);
+    const bool exponent_form = value.GetFormat() == atom::FORMAT_EXP;
+    if (value.GetKind() == atom::DOUBLE) return ExactNumber(value.ToDouble(), exponent_form);
+    if (const Complex* z = value.GetComplex()) return ExactComplex(*z, exponent_form);
+    if (const measure* m = value.GetMeasure()) {
+        CalcString text = ExactNumber(m->Value(), exponent_form || m->ExponentForm());
+        if (!m->Unit().IsEmpty()) text += "_" + m->Unit().ToText();
+        return text;
+    }
+    if (const CVector* v = value.GetVector())
+        return ExactElements(v->Elements().data(), v->Elements().size());
+    if (const CMatrix* matrix = value.GetMatrix()) return ExactMatrix(*matrix);
+    return value.Print(kValueRecordPrecision);
 }
 
 void WriteValueRecord(xmlnode& element, const atom& value, ValueAttributeOrder order) {

@@ -1,8 +1,13 @@
 #pragma once
-// Value records of the saved state: one element per value, its text the value printed at
-// 12 digits, its attributes the value's name, kind number ("type") and display format.
-// The variables write their attributes in the order name, type, format; the RPN stack in
-// the order type, format, name.
+// Value records of the saved state ("Variable" in the variables list, "Atom" in the RPN
+// stack): one element per value, its text the value's text, its attributes the value's
+// name, kind number ("type") and display format. The variables write their attributes in
+// the order name, type, format; the RPN stack in the order type, format, name.
+//
+// Numbers are written so that they read back exactly: each double as its shortest decimal
+// digits, in plain form when that is short, else in exponent form (always in exponent form
+// for the exponent display format). Other kinds are written as they print. Records of
+// older files, with numbers cut to 12 decimals, read as they stand.
 //
 // Reading rebuilds the value by its kind and format, so that a value comes back as the
 // kind it was saved as: DOUBLE (format 5 from exponent text), INT in its base, BOOL,
@@ -14,6 +19,7 @@
 #include "persist/xmlnode.h"
 #include "values/atom.h"
 
+// The precision the kinds without numbers are printed at (their text does not use it).
 inline constexpr int kValueRecordPrecision = 12;
 
 enum class ValueAttributeOrder {
@@ -27,7 +33,5 @@ void WriteValueRecord(xmlnode& element, const atom& value, ValueAttributeOrder o
 // The value of a record, named after its "name" attribute.
 atom ReadValueRecord(const xmlnode& element);
 
-// The text a value is saved as: its text at 12 digits, except a DOUBLE, COMPLEX or
-// MEASURE in decimal format whose decimal text would not read back to it (a tiny value),
-// which is saved in exponent form.
+// The text a value is saved as (see above).
 CalcString ValueRecordText(const atom& value);

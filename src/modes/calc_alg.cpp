@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/assignment.h"
 #include "engine/interpreter.h"
 #include "modes/clipboard_text.h"
 #include "modes/input_line.h"
@@ -185,6 +186,23 @@ void TCalcAlg::HandleBrowse(ActionCode& code) {
 
 void TCalcAlg::Evaluate() {
     const CalcString entry = Line().Text();
+    // "name = expression" evaluates on the engine and stores the value in the variable.
+    CalcEngine& engine = Application()->Engine();
+    const AssignmentOutcome outcome = RunAssignment(engine, entry, true);
+    switch (outcome.status) {
+        case AssignmentStatus::Stored:
+            Line().Clear();
+            AddPair(entry, outcome.value.Print(Application()->Precision()));
+            return;
+        case AssignmentStatus::Refused:
+            ShowMessage(Application(), outcome.message, kErrorTitle);
+            return;
+        case AssignmentStatus::Failed:
+            ShowError(engine.interpreter.GetErrorMessage(), engine.interpreter.GetErrorPosition());
+            return;
+        case AssignmentStatus::NotAssignment:
+            break;
+    }
     if (!interpreter_->Parse(entry) || !interpreter_->Calculate(true)) {
         ShowError(interpreter_->GetErrorMessage(), interpreter_->GetErrorPosition());
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // TCalcAlg: the algebraic working mode. The user types an expression on the input line;
 // Enter hands it to the interpreter, and the entry and its result go to the top of the
-// history that fills the LCD above the line. A browse state picks an earlier entry or
+// history that fills the LCD above the line; a line "name = expression" also stores the
+// result in the variable (engine/assignment.h). A browse state picks an earlier entry or
 // result to ECHO onto the line, COPY to the clipboard or DROP with its pair.
 //
 // The history alternates results and entries, newest first: index 0 is the latest result,

@@ -58,6 +58,21 @@ constexpr SoftKeyRow kBrowseKeys[TCalcObject::kSoftKeyCount] = {
     {"DROP", kDrop},       {"COPY", kCopy}, {"CANCL", kCancel},
 };
 
+// The application screens whose pick is pushed onto the stack.
+constexpr ActionCode kPickingScreenCodes[] = {
+    ActionCodeOf("btnConstants"),
+    ActionCodeOf("btnVar"),
+    ActionCodeOf("btnFinance"),
+    kCodeUnitConverter,
+};
+
+bool OpensPickingScreen(ActionCode code) {
+    for (ActionCode c : kPickingScreenCodes) {
+        if (c == code) return true;
+    }
+    return false;
+}
+
 bool Quoted(const CalcString& text, char quote) {
     const int n = text.Length();
     return n >= 1 && text.At(1) == quote && text.At(n) == quote;
@@ -195,7 +210,8 @@ void TCalcRPN::HandleEntry(ActionCode& code) {
             }
             break;  // negates level 1 through the operation table
         case kSto:
-            Store(0);
+            // What is typed is what gets stored: it goes onto the stack first.
+            if (ChangeStack([this] { return PushEntry(); })) Store(0);
             code = 0;
             return;
         case kUp:
@@ -207,6 +223,12 @@ void TCalcRPN::HandleEntry(ActionCode& code) {
             return;
         default:
             break;
+    }
+    if (OpensPickingScreen(code)) {
+        // The screen pushes its pick on top of what is typed, as any other command would;
+        // a text that cannot be pushed keeps the screen closed.
+        if (!ChangeStack([this] { return PushEntry(); })) code = 0;
+        return;
     }
     if (const RpnOperationRow* row = RpnOperationOf(code)) {
         RunOperation(row->function);

@@ -10,10 +10,10 @@
 // to the stack (up to kMaxUndoSteps of them).
 
 #include <cstdint>
-#include <span>
-#include <vector>
 #include <cstdio>
 #include <deque>
+#include <span>
+#include <vector>
 
 #include "modes/calc_object.h"
 #include "modes/undo_list.h"
@@ -48,9 +48,9 @@ public:
     // whole.
     bool SaveBinary(std::vector<uint8_t>& out) const;
     bool LoadBinary(std::span<const uint8_t> bytes);
-    // The state tree: an element "Stack" under parent with one "Atom" per level, from the
-    // deepest up, each holding the value's text (12 digits) and the attributes "type",
-    // "format" and "name". Loading pushes the values back in that order.
+    // The state tree: an element "Stack" under parent with one "Atom" value record
+    // (engine/value_element.h) per level, from the deepest up. Loading pushes the values
+    // back in that order.
     void SaveState(xmltree& tree, xmlnode* parent) const;
     void LoadState(const xmlnode& parent);
 

@@ -28,6 +28,9 @@ constexpr InputKeyRow kInputKeyTable[] = {
     {ActionCodeOf("btnMul"), kInputOperators, "*"},
     {ActionCodeOf("btnDiv"), kInputOperators, "/"},
     {ActionCodeOf("btnYpowX"), kInputOperators, "^"},
+    // The assignment sign of the algebraic line ("RATE = 6.5/12"); no command, so not in
+    // the catalogue.
+    {ActionCodeOf("btnSet"), kInputOperators, "="},
     {ActionCodeOf("btnRndBracket"), kInputBrackets, "()"},
     {ActionCodeOf("btnSqrBracket"), kInputBrackets, "[]"},
     {ActionCodeOf("btnKlamry"), kInputBrackets, "{}"},

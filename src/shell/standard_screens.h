@@ -6,3 +6,7 @@
 class CalcApplication;
 
 void InstallStandardScreens(CalcApplication& app);
+
+// Everything a front end installs: the working modes and the four application screens
+// (shell/application_screens.h).
+void InstallAllScreens(CalcApplication& app);

@@ -190,6 +190,21 @@ TEST_F(VarListTest, RenamingToItsOwnNameIsAllowedAndToAnothersIsRefused) {
     EXPECT_EQ(Store().At(2).GetKind(), atom::INT);
 }
 
+// The value offered for editing holds every digit: OK without a change keeps the value, and
+// an edited text starts from the exact digits.
+TEST_F(VarListTest, EditingKeepsEveryDigitOfTheValue) {
+    AddVariable("A", 1.0 / 3);
+    AddVariable("B", 2.0 / 3);
+    h.Queue("btnVar btnDown btnF3 btnEnter btnEnter");
+    Look([&](const LcdReport& lcd) { EXPECT_TRUE(Shows(lcd, "0.3333333333333333")); });
+    h.Press("btnEnter btnF5");
+    EXPECT_EQ(Store().At(1).ToDouble(), 1.0 / 3);
+    EXPECT_EQ(Store().At(1).GetFormat(), atom::FORMAT_DEC);
+    // A digit typed after the offered text: 0.66666666666666663 reads as 2/3.
+    h.Press("btnVar btnDown btnDown btnF3 btnEnter btnEnter btn3 btnEnter btnF5");
+    EXPECT_EQ(Store().At(2).ToDouble(), 2.0 / 3);
+}
+
 TEST_F(VarListTest, DeletingAsksFirstAndXCannotBeDeleted) {
     AddVariable("A", 1.0);
     AddVariable("B", 2.0);

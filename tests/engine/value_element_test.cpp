@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/value_element.h"
 #include "persist/xmltree.h"
@@ -56,6 +58,98 @@ TEST(ValueElement, ATinyDecimalValueIsSavedInExponentForm) {
     // An ordinary value keeps its decimal text.
     RoundTrip(atom(0.125, atom::FORMAT_DEC), &text);
     EXPECT_NE(text.find(">0.125<"), std::string::npos) << text;
+}
+
+// Every number comes back as the same double, whatever its size and digits, in each kind
+// that holds numbers and in both display formats.
+TEST(ValueElement, NumbersReadBackExactly) {
+    const double numbers[] = {1.0 / 3,
+                              0.1 + 0.2,
+                              -2.0 / 3 * 1e-9,
+                              6.5 / 12,
+                              1e23,
+                              1e-300,
+                              5e-324,
+                              1.7976931348623157e308,
+                              -123456789.12345678,
+                              2.5,
+                              0.0,
+                              1234.1};
+    for (const double x : numbers) {
+        for (const uint8_t format : {uint8_t{atom::FORMAT_DEC}, uint8_t{atom::FORMAT_EXP}}) {
+            std::string text;
+            const atom back = RoundTrip(atom(x, format), &text);
+            EXPECT_EQ(back.GetKind(), atom::DOUBLE) << text;
+            EXPECT_EQ(back.GetFormat(), format) << text;
+            EXPECT_EQ(back.ToDouble(), x) << text;
+
+            const atom z = RoundTrip(atom(x, -x / 7, format));
+            ASSERT_NE(z.GetComplex(), nullptr) << x;
+            EXPECT_EQ(z.GetComplex()->re, x);
+            EXPECT_EQ(z.GetComplex()->im, -x / 7);
+        }
+        const atom m = ValueFromText("1_m/s");
+        ASSERT_NE(m.GetMeasure(), nullptr);
+        atom speed(measure(x, m.GetMeasure()->Unit()), atom::FORMAT_DEC);
+        const atom back = RoundTrip(speed);
+        ASSERT_NE(back.GetMeasure(), nullptr) << x;
+        EXPECT_EQ(back.GetMeasure()->Value(), x);
+        EXPECT_EQ(back.GetMeasure()->Unit().ToText(), "m/s");
+
+        const Complex elements[] = {{x, 0.0}, {1.0 / 3, x}, {-x, 1e-20}};
+        const atom vector(CVector(std::vector<Complex>(std::begin(elements), std::end(elements))));
+        EXPECT_TRUE(RoundTrip(vector).Identical(vector)) << x;
+        CMatrix matrix(2, 2);
+        matrix.Set(0, 0, Complex(x, 0.0));
+        matrix.Set(1, 1, Complex(1.0 / 3, -x));
+        EXPECT_TRUE(RoundTrip(atom(matrix)).Identical(atom(matrix))) << x;
+    }
+}
+
+// The shortest text that reads back: plain while it is short, the exponent form otherwise.
+TEST(ValueElement, NumberTextsAreTheShortestThatReadBack) {
+    struct Row {
+        double x;
+        uint8_t format;
+        const char* text;
+    };
+    const Row rows[] = {
+        {0.1 + 0.2, atom::FORMAT_DEC, "0.30000000000000004"},
+        {1.0 / 3, atom::FORMAT_DEC, "0.3333333333333333"},
+        {2.5, atom::FORMAT_DEC, "2.5"},
+        {1e23, atom::FORMAT_DEC, "100000000000000000000000"},
+        {1e30, atom::FORMAT_DEC, "1E30"},
+        {1.2345678901234568e-5, atom::FORMAT_DEC, "1.2345678901234568E-5"},
+        {2.5, atom::FORMAT_EXP, "2.5E0"},
+        {1.0 / 3, atom::FORMAT_EXP, "3.333333333333333E-1"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ValueRecordText(atom(row.x, row.format)), row.text) << row.x;
+}
+
+// Files written before numbers were saved exactly hold them cut to 12 decimals.
+TEST(ValueElement, TwelveDecimalRecordsStillRead) {
+    xmltree tree;
+    tree.Read(
+        "<Variables>"
+        "<Variable name=\"A\" type=\"3\" format=\"1\">0.333333333333</Variable>"
+        "<Variable name=\"B\" type=\"6\" format=\"1\">(0.666666666667,-1.5i)</Variable>"
+        "<Variable name=\"C\" type=\"5\" format=\"1\">9.806650000000_m/s^2</Variable>"
+        "<Variable name=\"D\" type=\"3\" format=\"5\">1.234567890123E-20</Variable>"
+        "</Variables>");
+    ASSERT_NE(tree.Root(), nullptr);
+    std::vector<atom> values;
+    for (const xmlnode* v = tree.Root()->FirstChildElement(); v; v = tree.Root()->NextChild(v))
+        values.push_back(ReadValueRecord(*v));
+    ASSERT_EQ(values.size(), 4u);
+    EXPECT_EQ(values[0].ToDouble(), 0.333333333333);
+    EXPECT_EQ(values[0].GetName(), "A");
+    EXPECT_EQ(values[1].GetKind(), atom::COMPLEX);
+    EXPECT_EQ(values[1].GetComplex()->re, 0.666666666667);
+    EXPECT_EQ(values[2].GetKind(), atom::MEASURE);
+    EXPECT_EQ(values[2].GetMeasure()->Value(), 9.80665);
+    EXPECT_EQ(values[3].GetFormat(), atom::FORMAT_EXP);
+    EXPECT_EQ(values[3].ToDouble(), 1.234567890123e-20);
 }
 
 TEST(ValueElement, AttributesComeInTheOrderAsked) {

@@ -71,4 +71,18 @@ TEST(GoldenImages, AlgebraicHistoryBrowsed) {
     ExpectGolden(h.app, "alg_history");
 }
 
+// The error box of the algebraic line, open over the history and the line it refused.
+TEST(GoldenImages, ErrorMessageBoxOverTheAlgebraicLine) {
+    ModeHarness h;
+    h.Queue("code:184 type:2+3 btnEnter type:1+*2 btnEnter");
+    bool open = false;
+    h.host.QueueCall([&] {
+        open = h.app.CurrentScreen() && h.app.CurrentScreen()->HasChild();
+        ExpectGolden(h.app, "message_box");
+    });
+    h.Press("btnEnter");
+    EXPECT_TRUE(open) << "the box was not open when the picture was taken";
+    EXPECT_FALSE(h.app.IsQuitting());
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The calculator as a user meets it: CalcApplication on the scripted host with the default
-// skin and the standard screens (RPN current), past the about screen. Scripts are the
-// words of orvelcalc-keys.
+// skin and every screen (RPN current), past the about screen. Scripts are the words of
+// orvelcalc-keys.
 
 #include <string>
 #include <vector>
@@ -15,7 +15,7 @@
 class ModeHarness : public AppHarness {
 public:
     ModeHarness() {
-        InstallStandardScreens(app);
+        InstallAllScreens(app);
         Start();
     }
 

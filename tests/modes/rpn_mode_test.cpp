@@ -52,6 +52,14 @@ const KeyCase kKeyCases[] = {
     {"btn5 btnUnderscore type:M btnMul", {}, "5_M*"},
     // Names: a variable's value, a function run by its name in any case.
     {"btn4 btn2 btnEnter btnSto type:A btnEnter type:A btnEnter", {"42", "42"}},
+    // STO stores what is typed: it goes onto the stack first; a text that cannot be
+    // pushed keeps the box closed.
+    {"btn7 btnEnter btn4 btn2 btnSto type:A btnEnter type:A btnEnter", {"42", "42", "7"}},
+    {"btn4 btn2 btnSto type:A btnEnter btnVar btnDown btnEnter", {"42", "42"}},
+    {"type:SQRT btnSto btnEnter", {}, "SQRT"},
+    // A picking screen opened with a number typed: the pick lands above it, so 10 - e.
+    {"btn1 btn0 btnConstants btnDown btnF1 btnSub", {"7.28172"}},
+    {"btn3 btnFinance btnCancel", {"3"}},
     {"btn9 btnEnter type:SQRT btnEnter", {"3"}},
     {"btn9 btnEnter type:S type:QRT btnEnter", {"3"}},
     // EEX and the sign key.
@@ -372,6 +380,31 @@ TEST(RpnFiles, BinaryRecordAndStateTreeRestoreTheStack) {
     ModeHarness restored;
     restored.Rpn().LoadState(*read.Root()->FindChild("RPN"));
     EXPECT_EQ(restored.StackTexts(), saved);
+}
+
+// The state tree keeps every digit of a number, and the names of the values.
+TEST(RpnFiles, StateTreeKeepsNumbersExactly) {
+    ModeHarness h;
+    h.Press(
+        "btn1 btnEnter btn3 btnDiv btn2 btnEnter btnSqrt btn1 btnEex btnNeg btn2 btn0 "
+        "btnEnter btn3 btnDiv");
+    ASSERT_EQ(h.Stack().GetCount(), 3);
+    xmltree tree;
+    tree.CreateForWriting("State");
+    xmlnode* mode = tree.AddElement("RPN", CalcString(), tree.Root());
+    h.Rpn().SaveState(tree, mode);
+    std::string text;
+    tree.Write(text);
+    xmltree read;
+    read.Read(text);
+    ModeHarness restored;
+    restored.Rpn().LoadState(*read.Root()->FindChild("RPN"));
+    ASSERT_EQ(restored.Stack().GetCount(), 3);
+    for (int depth = 0; depth < 3; ++depth) {
+        EXPECT_EQ(restored.Stack().At(depth).ToDouble(), h.Stack().At(depth).ToDouble()) << text;
+        EXPECT_EQ(restored.Stack().At(depth).GetFormat(), h.Stack().At(depth).GetFormat());
+    }
+    EXPECT_EQ(restored.Stack().At(2).ToDouble(), 1.0 / 3);
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ TEST_F(DefaultSkin, EveryRequiredActionIsReachable) {
         "btnXpow2",     "btn1perX",   "btnXRoot",      "btnRndBracket", "btnSqrBracket",
         "btnKlamry",    "btnQuotas",  "btnExpression", "btnHash",       "btnUnderscore",
         "btnSpace",     "btnPi",      "btnComplexI",   "btnSeparator",  "btnMinimize",
-        "btnClose",     "btnUndo",    "btnAns",
+        "btnClose",     "btnUndo",    "btnAns",        "btnSet",
     };
     for (const char* name : kRequired) {
         EXPECT_TRUE(Reaches(ButtonActionCode(name))) << name;

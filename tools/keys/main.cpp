@@ -8,7 +8,6 @@
 #include "keys_options.h"
 #include "lcd/bmp_file.h"
 #include "report_text.h"
-#include "shell/application_screens.h"
 #include "shell/calc_application.h"
 #include "shell/key_script.h"
 #include "shell/lcd_report.h"
@@ -53,9 +52,8 @@ int main(int argc, char** argv) {
             std::cerr << m.text << "\n";
         return loaded.exitCode;
     }
-    InstallApplicationScreens(app);
     app.Display().SetTextRecording(true);
-    InstallStandardScreens(app);
+    InstallAllScreens(app);
     app.Start(0, 0);
     // Past the about screen before the first press.
     host.QueueAdvance(kAboutMilliseconds);
