@@ -9,7 +9,8 @@
 //  - a symbolic argument: the function text "Sin(x)" for the few functions that compose;
 //  - every other kind: no result.
 // In degree mode a direct function first turns its argument into radians (a COMPLEX one
-// then has no result), and an inverse function turns its result into degrees.
+// then has no result), and an inverse function turns its result into degrees; the circular
+// ones work in degrees throughout (functions_angle.cpp), so that Sin(180) is exactly 0.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -140,7 +141,11 @@ atom Evaluate(const ElementaryRow& row, const atom& x) {
     if (x.IsReal()) {
         const double v = x.ToDouble();
         if (row.real && (!row.realDomain || row.realDomain(v))) return RealResult(row.real(v));
-        return row.complex ? ComplexResult(row.complex(Complex(v, 0.0))) : atom();
+        // Beyond the real domain an inverse function takes the real axis from below (x - 0i:
+        // ASin(2) = pi/2 - 1.317i, ASecH(2) = ACosH(1/(2 - 0i)) = 1.047i); the logarithm and
+        // the square root from above (Ln(-1) = i pi).
+        const double side = row.angle == kToDegrees ? -0.0 : 0.0;
+        return row.complex ? ComplexResult(row.complex(Complex(v, side))) : atom();
     }
     const bool complexArgument = x.GetKind() == atom::COMPLEX || (x.IsBool() && row.takesBool);
     if (complexArgument && row.complex) return ComplexResult(row.complex(x.ToComplex()));
@@ -162,12 +167,15 @@ atom ComputeElementary(FunctionCall& call) {
         return row->composes ? ComposeFunction(argument, row->composes) : atom();
 
     if (row->angle == kToRadians && call.stack.GetAngleMode() != AStack::kRadians) {
+        if (std::optional<atom> value = DirectInDegrees(call.row.name, argument)) return *value;
         const atom radians = DegreesToRadians(argument);
         return radians.IsNull() ? atom() : Evaluate(*row, radians);
     }
     atom result = Evaluate(*row, argument);
     if (row->angle == kToDegrees && call.stack.GetAngleMode() == AStack::kDegrees &&
         !result.IsNull()) {
+        if (std::optional<atom> value = InverseToDegrees(call.row.name, argument, result))
+            return *value;
         return RadiansToDegrees(result);
     }
     return result;

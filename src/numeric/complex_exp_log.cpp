@@ -33,8 +33,9 @@ Complex Exp(const Complex& z) {
     return {scale * c, z.im == 0.0 ? 0.0 : scale * std::sin(z.im)};
 }
 
+// On the negative real axis +0 takes the upper side (Ln(-1) = i pi) and -0 the lower one.
 Complex Ln(const Complex& z) {
-    return {LogModulus(z), Arg(z)};
+    return {LogModulus(z), std::atan2(z.im, z.re)};
 }
 
 Complex Log10(const Complex& z) {
@@ -56,7 +57,7 @@ Complex Sqrt(const Complex& z) {
         w = std::sqrt(b) * std::sqrt(0.5 * (t + std::sqrt(1.0 + t * t)));
     }
     if (x >= 0.0) return {w, y / (2.0 * w)};
-    const double v = y >= 0.0 ? w : -w;
+    const double v = std::signbit(y) ? -w : w;  // the side of the cut, as in Ln
     return {y / (2.0 * v), v};
 }
 

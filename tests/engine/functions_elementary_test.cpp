@@ -194,7 +194,9 @@ TEST(Elementary, RealColumnMatchesTheComplexFunction) {
         for (double x : points) {
             SCOPED_TRACE(std::string(row.name) + "(" + std::to_string(x) + ")");
             const atom got = CallResult({D(x)}, row.code);
-            const Complex want = complex->apply(Complex(x, 0.0));
+            // The library takes a real argument beyond the real domain from below the axis
+            // for the inverse functions, from above for the logarithm and square root.
+            const Complex want = complex->apply(Complex(x, row.name[0] == 'A' ? -0.0 : 0.0));
             ASSERT_FALSE(got.IsNull());
             const Complex z = got.ToComplex();
             const bool finite = std::isfinite(want.re) && std::isfinite(want.im) &&
