@@ -3,6 +3,7 @@
 // and the exponent of gamma, the shift's product and sum, sin(pi z)) are carried in
 // double-double, so that gamma is rounded about once, when its exponent is exponentiated,
 // and digamma when the parts are added.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/gamma_digamma.h"
@@ -40,23 +41,26 @@ DoubleDouble Scaled(const DoubleDouble& a, int exponent) {
     return {std::ldexp(a.hi, exponent), std::ldexp(a.lo, exponent)};
 }
 
-// The power of two that brings the larger part of a near 1.
+// The power of two that brings the larger part of a near 1, or 0 when its square is safe.
 int ScaleOf(const ComplexDD& a) {
-    return -std::ilogb(std::fabs(a.re.hi) > std::fabs(a.im.hi) ? a.re.hi : a.im.hi);
+    const double larger = std::max(std::fabs(a.re.hi), std::fabs(a.im.hi));
+    if (larger > 0x1p-500 && larger < 0x1p500) return 0;
+    return -std::ilogb(larger);
 }
 
 // 1 / a for a != 0.
 ComplexDD ReciprocalDD(const ComplexDD& a) {
     const int scale = ScaleOf(a);
-    const ComplexDD s{Scaled(a.re, scale), Scaled(a.im, scale)};
-    const DoubleDouble norm = s.re * s.re + s.im * s.im;
-    return {Scaled(s.re / norm, scale), Scaled(-s.im / norm, scale)};
+    const ComplexDD s = scale == 0 ? a : ComplexDD{Scaled(a.re, scale), Scaled(a.im, scale)};
+    const DoubleDouble inverseNorm = DoubleDouble(1.0) / (s.re * s.re + s.im * s.im);
+    const ComplexDD r{s.re * inverseNorm, -(s.im * inverseNorm)};
+    return scale == 0 ? r : ComplexDD{Scaled(r.re, scale), Scaled(r.im, scale)};
 }
 
 // ln a (principal value) for a != 0.
 ComplexDD LogComplexDD(const ComplexDD& a) {
     const int scale = ScaleOf(a);
-    const ComplexDD s{Scaled(a.re, scale), Scaled(a.im, scale)};
+    const ComplexDD s = scale == 0 ? a : ComplexDD{Scaled(a.re, scale), Scaled(a.im, scale)};
     const DoubleDouble lnModulus =
         LogDD(s.re * s.re + s.im * s.im) * 0.5 - kLn2DD * static_cast<double>(scale);
     return {lnModulus, Atan2DD(a.im, a.re)};
@@ -126,11 +130,9 @@ ComplexDD LogSinPi(double x, double y) {
         const double small = std::log1p(-e2) + 0.5 * std::log1p(4.0 * s * s * e2);
         return {v - kLn2DD + small, Atan2DD(sc.cos * sign, sc.sin)};
     }
-    // The library's sinh and cosh at v.hi, carried to v.hi + v.lo to first order.
-    const double sh = std::sinh(v.hi) + std::cosh(v.hi) * v.lo;
-    const double ch = std::cosh(v.hi) + std::sinh(v.hi) * v.lo;
-    const DoubleDouble norm = sc.sin * sc.sin + TwoProduct(sh, sh);
-    return {LogDD(norm) * 0.5, Atan2DD(sc.cos * (sign * sh), sc.sin * ch)};
+    const SinhCoshDD h = SinhCoshOf(v);
+    const DoubleDouble norm = sc.sin * sc.sin + h.sinh * h.sinh;
+    return {LogDD(norm) * 0.5, Atan2DD(sc.cos * h.sinh * sign, sc.sin * h.cosh)};
 }
 
 // pi cot(pi z) for y != 0: pi (sin(pi x) cos(pi x) - i sinh(pi y) cosh(pi y)) / |sin(pi z)|^2.
@@ -143,10 +145,9 @@ ComplexDD PiCotPi(double x, double y) {
         const double re = 4.0 * sc.sin.hi * sc.cos.hi * e2;
         return {kPiDD * re, kPiDD * DoubleDouble(-sign, -sign * 2.0 * e2)};
     }
-    const double sh = std::sinh(v.hi) + std::cosh(v.hi) * v.lo;
-    const double ch = std::cosh(v.hi) + std::sinh(v.hi) * v.lo;
-    const DoubleDouble norm = sc.sin * sc.sin + TwoProduct(sh, sh);
-    return {kPiDD * (sc.sin * sc.cos) / norm, kPiDD * (-TwoProduct(sh, ch) * sign) / norm};
+    const SinhCoshDD h = SinhCoshOf(v);
+    const DoubleDouble norm = sc.sin * sc.sin + h.sinh * h.sinh;
+    return {kPiDD * (sc.sin * sc.cos) / norm, kPiDD * (-(h.sinh * h.cosh) * sign) / norm};
 }
 
 // psi(u) for Re u >= 1/2: the asymptotic series at w = u + n, less 1/u + ... + 1/(u + n - 1).

@@ -88,10 +88,7 @@ double RealGamma(double x) {
     if (x > 171.0) return kGammaPole;
     if (IsWhole(x)) {
         if (x <= 0.0) return kGammaPole;
-        DoubleDouble product(1.0);
-        for (double k = 2.0; k < x; k += 1.0)
-            product = product * k;
-        return product.hi;
+        return kFactorials[static_cast<int>(x) - 1];  // (x - 1)!, x <= 171
     }
     if (x > 0.0) {
         if (x < 1.0) return (GammaOnePlus(x) / x).hi;

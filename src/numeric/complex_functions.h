@@ -32,7 +32,8 @@ Complex Exp(const Complex& z);
 Complex Ln(const Complex& z);
 Complex Log10(const Complex& z);
 Complex Sqrt(const Complex& z);
-// a^b: 1 when b = 0; 0 when a = 0 and re b > 0; otherwise exp(b * ln a).
+// a^b: 1 when b = 0; 0 when a = 0 and re b > 0; a whole b up to 64 by repeated squaring;
+// otherwise exp(b * ln a).
 Complex Pow(const Complex& a, const Complex& b);
 
 Complex Sin(const Complex& z);

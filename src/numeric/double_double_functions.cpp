@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "numeric/double_double_constants.h"
 #include "numeric/polynomial.h"
@@ -43,6 +44,44 @@ constexpr double kAtanhTail[] = {
     2.0 / 5.0,  2.0 / 7.0,  2.0 / 9.0,  2.0 / 11.0, 2.0 / 13.0, 2.0 / 15.0,
     2.0 / 17.0, 2.0 / 19.0, 2.0 / 21.0, 2.0 / 23.0, 2.0 / 25.0,
 };
+
+// e^r = sum r^k / k!, through r^9, for |r| <= 2^-9 (the rest is below 2^-100).
+constexpr double kExpSeries[] = {
+    1.0,         1.0,         1.0 / 2.0,    1.0 / 6.0,     1.0 / 24.0,
+    1.0 / 120.0, 1.0 / 720.0, 1.0 / 5040.0, 1.0 / 40320.0, 1.0 / 362880.0,
+};
+
+// The argument of e^x is reduced by multiples of ln 2, then halved this many times, and the
+// series' sum squared back as often.
+constexpr int kExpHalvings = 8;
+
+// sinh v = v + v^3 (1/3! + v^2/5! + ...), cosh v = 1 + v^2/2 + v^4 (1/4! + v^2/6! + ...),
+// through v^21 and v^20: below 2^-70 of the result for v <= 1/2.
+constexpr double kSinhTail[] = {
+    1.0 / 6.0,
+    1.0 / 120.0,
+    1.0 / 5040.0,
+    1.0 / 362880.0,
+    1.0 / 39916800.0,
+    1.0 / 6227020800.0,
+    1.0 / 1307674368000.0,
+    1.0 / 355687428096000.0,
+    1.0 / 121645100408832000.0,
+    1.0 / 51090942171709440000.0,
+};
+constexpr double kCoshTail[] = {
+    1.0 / 24.0,
+    1.0 / 720.0,
+    1.0 / 40320.0,
+    1.0 / 3628800.0,
+    1.0 / 479001600.0,
+    1.0 / 87178291200.0,
+    1.0 / 20922789888000.0,
+    1.0 / 6402373705728000.0,
+    1.0 / 2432902008176640000.0,
+};
+
+constexpr double kSinhSeriesBelow = 0.5;
 
 // Turns sin and cos of an angle a into those of a + quarter * pi/2.
 SinCosDD Rotate(const SinCosDD& sc, int quarter) {
@@ -124,4 +163,32 @@ DoubleDouble Atan2DD(const DoubleDouble& y, const DoubleDouble& x) {
     const DoubleDouble n = ys * sc.cos - xs * sc.sin;
     const double d = xs.hi * sc.cos.hi + ys.hi * sc.sin.hi;
     return FastTwoSum(angle, n.hi / d);
+}
+
+DoubleDouble ExpDD(const DoubleDouble& x) {
+    // x = k ln 2 + r, |r| <= ln 2 / 2; k ln2.hi is exact (42 bits times fewer than 11).
+    const double k = std::nearbyint(x.hi / kLn2DD.hi);
+    const DoubleDouble r = (x - k * kLn2DD.hi) - k * kLn2DD.lo;
+    const DoubleDouble small(std::ldexp(r.hi, -kExpHalvings), std::ldexp(r.lo, -kExpHalvings));
+    DoubleDouble sum(kExpSeries[std::size(kExpSeries) - 1]);
+    for (std::size_t i = std::size(kExpSeries) - 1; i-- > 0;)
+        sum = sum * small + kExpSeries[i];
+    for (int i = 0; i < kExpHalvings; ++i)
+        sum = sum * sum;
+    const int scale = static_cast<int>(k);
+    return {std::ldexp(sum.hi, scale), std::ldexp(sum.lo, scale)};
+}
+
+SinhCoshDD SinhCoshOf(const DoubleDouble& v) {
+    if (v.hi < kSinhSeriesBelow) {
+        const DoubleDouble v2 = v * v;
+        const double x = v2.hi;
+        const DoubleDouble sinh = v + (v2 * v) * Polynomial(kSinhTail, x);
+        const DoubleDouble cosh =
+            DoubleDouble(1.0) + v2 * 0.5 + (v2 * v2) * Polynomial(kCoshTail, x);
+        return {sinh, cosh};
+    }
+    const DoubleDouble e = ExpDD(v);
+    const DoubleDouble inverse = DoubleDouble(1.0) / e;
+    return {(e - inverse) * 0.5, (e + inverse) * 0.5};
 }

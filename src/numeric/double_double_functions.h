@@ -24,3 +24,14 @@ DoubleDouble LogDD(const DoubleDouble& a);
 
 // The angle of x + iy in (-pi, pi], as atan2 gives it, for finite parts not both 0.
 DoubleDouble Atan2DD(const DoubleDouble& y, const DoubleDouble& x);
+
+struct SinhCoshDD {
+    DoubleDouble sinh;
+    DoubleDouble cosh;
+};
+
+// e^x for |x| <= 700.
+DoubleDouble ExpDD(const DoubleDouble& x);
+
+// sinh v and cosh v for 0 <= v <= 700 (a small v by its series, so sinh keeps its digits).
+SinhCoshDD SinhCoshOf(const DoubleDouble& v);

@@ -135,6 +135,8 @@ def special_coefficients():
     stirling = [mp.bernoulli(2 * k) / (2 * k * (2 * k - 1)) for k in range(1, 12)]
     out.append(array("kStirling", stirling,
                      "ln Gamma(w) = (w - 1/2) ln w - w + ln(2 pi) / 2 + sum B(2k) / (2k (2k - 1) w^(2k - 1))"))
+    out.append(array("kFactorials", [mp.factorial(k) for k in range(171)],
+                     "k! for k = 0..170, each rounded once (Gamma(k + 1))"))
     out.append(dd("kHalfLnTwoPiDD", mp.log(2 * mp.pi) / 2, "ln(2 pi) / 2"))
     out.append(dd("kLnPiDD", mp.log(mp.pi), "ln pi"))
     return "".join(out)
