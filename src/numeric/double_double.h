@@ -5,7 +5,8 @@
 // exponent of the complex gamma function, the sums of the digamma function.
 //
 // The error-free steps need double arithmetic rounded to nearest without extended
-// precision (SSE2, not the x87 unit) and an exact std::fma. Infinities and NaNs are not
+// precision (SSE2, not the x87 unit), no contraction of a * b + c into one instruction (the
+// ISO modes of the compilers) and an exact std::fma. Infinities and NaNs are not
 // carried: callers deal with them before they reach these routines.
 
 #include <cmath>
