@@ -5,6 +5,7 @@
 #include "engine/function_library.h"
 #include "engine/result_cells.h"
 #include "numeric/complex_functions.h"
+#include "numeric/real_root.h"
 
 namespace {
 
@@ -12,8 +13,8 @@ namespace {
 // where the power function would give NaN.
 double RealRoot(double a, double n) {
     const bool oddWhole = std::isfinite(n) && std::trunc(n) == n && std::fmod(n, 2.0) != 0.0;
-    if (a < 0.0 && oddWhole) return -std::pow(-a, 1.0 / n);
-    return std::pow(a, 1.0 / n);
+    if (a < 0.0 && oddWhole) return -NthRoot(-a, n);
+    return NthRoot(a, n);
 }
 
 // The integer root: truncated, except that a root that is exactly a whole number is not

@@ -4,6 +4,8 @@
 // angle mode, the precision, the interpreter). A symbolic argument of a row that composes
 // never reaches its computation: the dispatcher writes the function text instead.
 
+#include <optional>
+
 #include "engine/function_call.h"
 
 // ---- Basic arithmetic (arithmetic_basic.cpp): the kind rules of "+", "-", "*", "/", "^".
@@ -34,6 +36,13 @@ atom ComputeRootN(FunctionCall& call);
 // 180*re/pi + i*180*im/pi (a real stays real), any other kind the empty cell.
 atom DegreesToRadians(const atom& x);
 atom RadiansToDegrees(const atom& z);
+// Degree mode of the circular functions (not the hyperbolic ones), by the function's name;
+// nullopt for any other function. A direct function's real argument is reduced in degrees
+// (exact at multiples of 90, a pole giving the invalid result); any other kind has no
+// result. An inverse function's result (real or complex) is turned into degrees with one
+// rounding, exactly 30, 45, 60, 90, ... for the direct function's values there.
+std::optional<atom> DirectInDegrees(const char* name, const atom& x);
+std::optional<atom> InverseToDegrees(const char* name, const atom& argument, const atom& radians);
 atom ComputeDeg2Rad(FunctionCall& call);
 atom ComputeRad2Deg(FunctionCall& call);
 

@@ -9,7 +9,9 @@
 //  - every other kind: no result (a symbolic argument of a row that composes never gets
 //    here: the dispatcher writes "Sin(x)" for it, whatever the angle mode).
 // In degree mode a direct function first turns its argument into radians (a COMPLEX one
-// then has no result), and an inverse function turns its result into degrees.
+// then has no result), and an inverse function turns its result into degrees; the circular
+// ones work in degrees throughout (functions_angle.cpp), so that Sin(180) is exactly 0.
+#include <optional>
 #include <cmath>
 #include <numbers>
 
@@ -25,7 +27,11 @@ atom Evaluate(const ElementaryForms& forms, const atom& x) {
     if (x.IsReal()) {
         const double v = x.ToDouble();
         if (forms.real && InRealDomain(forms.domain, v)) return RealResult(forms.real(v));
-        return forms.complex ? ComplexResult(forms.complex(Complex(v, 0.0))) : atom();
+        // Beyond the real domain an inverse function takes the real axis from below (x - 0i:
+        // ASin(2) = pi/2 - 1.317i, ASecH(2) = ACosH(1/(2 - 0i)) = 1.047i); the logarithm and
+        // the square root from above (Ln(-1) = i pi).
+        const double side = forms.angle == AngleStep::ResultToDegrees ? -0.0 : 0.0;
+        return forms.complex ? ComplexResult(forms.complex(Complex(v, side))) : atom();
     }
     const bool complexArgument = x.GetKind() == atom::COMPLEX || (x.IsBool() && forms.takesBool);
     if (complexArgument && forms.complex) return ComplexResult(forms.complex(x.ToComplex()));
@@ -172,12 +178,15 @@ atom ComputeElementary(FunctionCall& call) {
     const atom& argument = call.Arg(0);
     const AngleMode mode = call.stack.GetAngleMode();
     if (forms.angle == AngleStep::ArgumentToRadians && mode == AngleMode::Degrees) {
+        if (std::optional<atom> value = DirectInDegrees(call.row.name.data(), argument)) return *value;
         const atom radians = DegreesToRadians(argument);
         return radians.IsNull() ? atom() : Evaluate(forms, radians);
     }
     atom result = Evaluate(forms, argument);
     if (forms.angle == AngleStep::ResultToDegrees && mode == AngleMode::Degrees &&
         !result.IsNull()) {
+        if (std::optional<atom> value = InverseToDegrees(call.row.name.data(), argument, result))
+            return *value;
         return RadiansToDegrees(result);
     }
     return result;

@@ -1,256 +1,121 @@
-#include "engine/gamma_digamma.h"
-
-#include <array>
+// Real gamma and digamma. Both reduce the argument to a base interval [1, 2] by their
+// recurrences, with every step exact or carried in double-double, and evaluate the
+// function there by polynomials fitted around 1, 3/2 and 2 (gamma_digamma_coefficients.h),
+// so that the result is rounded about once:
+//  - Gamma(1 + t) = Gamma(1 + c) + u p(u), u = t - c, c the nearest of 0, 1/2, 1;
+//  - psi(1 + t) likewise, except around its zero x0 = 1.4616..., where it is (1 + t - x0) p(u)
+//    so that it keeps its relative accuracy down to the zero.
+// Negative arguments go through the reflection formulas with sin(pi x) and cos(pi x) from an
+// exact reduction of x.
 #include <cmath>
+
+#include "engine/gamma_digamma.h"
+#include "engine/gamma_digamma_coefficients.h"
+#include "numeric/double_double_constants.h"
+#include "numeric/double_double_functions.h"
+#include "numeric/polynomial.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kEulerGamma = 0.5772156649015329;
-// 2 ln 2, the constant of the half-whole digamma sums.
-constexpr double kTwoLn2 = 1.386294361119891;
-
-// The power series of 1/Gamma(z) = sum g[k] z^(k+1) (Abramowitz and Stegun 6.1.34).
-constexpr std::array<double, 25> kReciprocalGamma = {
-    1.0,
-    0.5772156649015329,
-    -0.6558780715202538,
-    -0.0420026350340952,
-    0.1665386113822915,
-    -0.0421977345555443,
-    -0.009621971527877,
-    0.007218943246663,
-    -0.0011651675918591,
-    -0.0002152416741149,
-    0.0001280502823882,
-    -2.01348547807e-05,
-    -1.2504934821e-06,
-    1.133027232e-06,
-    -2.056338417e-07,
-    6.116095e-09,
-    5.0020075e-09,
-    -1.1812746e-09,
-    1.043427e-10,
-    7.7823e-12,
-    -3.6968e-12,
-    5.1e-13,
-    -2.06e-14,
-    -5.4e-15,
-    1.4e-15,
-};
-
-// Stirling series of ln Gamma: a[k] multiplies z^-(2k+1).
-constexpr std::array<double, 10> kStirling = {
-    0.08333333333333333,   -0.002777777777777778, 0.0007936507936507937, -0.0005952380952380952,
-    0.0008417508417508418, -0.001917526917526918, 0.00641025641025641,   -0.02955065359477124,
-    0.1796443723688307,    -1.3924322169059,
-};
-
-// Asymptotic series of digamma: b[k] multiplies z^-(2k+2). b[0] is the short decimal the
-// algorithm was tuned with, not -1/12.
-constexpr std::array<double, 8> kDigammaSeries = {
-    -0.08333333333333,     0.008333333333333333, -0.003968253968253968, 0.004166666666666667,
-    -0.007575757575757576, 0.021092796092796094, -0.08333333333333333,  0.4432598039215686,
-};
-
-// The exact harmonic sums are used up to this argument; past it they would cost one step
-// per unit (a hang for 1e15) and round worse than the asymptotic series does.
-constexpr double kExactSumLimit = 1000.0;
-
-// Beyond this |pi y| cosh and sinh overflow; the reflection then uses their common
-// asymptote e^|pi y| / 2 in logarithmic form.
-constexpr double kHyperbolicLimit = 700.0;
+// Beyond this |x| the reflection of gamma is below the smallest double.
+constexpr double kGammaUnderflow = 190.0;
+// From here on the asymptotic series of psi needs no shift.
+constexpr double kAsymptoticFrom = 10.0;
 
 bool IsWhole(double x) {
     return x == std::trunc(x);
 }
 
-// sin(pi x) and cos(pi x) with x first reduced by the nearest whole number k (exactly, in
-// binary), so that pi times a large x does not round away the digits the reflection
-// formulas divide by: sin(pi x) = (-1)^k sin(pi (x - k)).
-double Parity(double k) {
-    return std::fmod(k, 2.0) == 0.0 ? 1.0 : -1.0;
+// Gamma(1 + t) for 0 <= t <= 1.
+DoubleDouble GammaOnePlus(double t) {
+    if (t <= 0.25) return DoubleDouble(1.0) + t * Polynomial(kGammaNearOne, t);
+    if (t <= 0.75) {
+        const double u = t - 0.5;  // exact
+        return kGammaOfThreeHalvesDD + u * Polynomial(kGammaNearThreeHalves, u);
+    }
+    const double u = t - 1.0;
+    return DoubleDouble(1.0) + u * Polynomial(kGammaNearTwo, u);
 }
-double SinPi(double x) {
-    const double k = std::nearbyint(x);
-    return Parity(k) * std::sin(kPi * (x - k));
+
+// Gamma(1 + a) for a > 0 as m 2^scale: Gamma(1 + t) times a (a - 1) ... (t + 1), where
+// a = n + t; each factor is exact, and the product is rescaled before it could overflow.
+DoubleDouble GammaOnePlusScaled(double a, int& scale) {
+    const double n = std::floor(a);
+    DoubleDouble g = GammaOnePlus(a - n);
+    scale = 0;
+    for (double k = 0.0; k < n; k += 1.0) {
+        g = g * (a - k);
+        if (g.hi > 0x1p900) {
+            g = DoubleDouble(std::ldexp(g.hi, -900), std::ldexp(g.lo, -900));
+            scale += 900;
+        }
+    }
+    return g;
 }
-double CosPi(double x) {
-    const double k = std::nearbyint(x);
-    return Parity(k) * std::cos(kPi * (x - k));
+
+// psi(1 + t) for 0 <= t <= 1.
+DoubleDouble DigammaOnePlus(double t) {
+    if (t <= 0.25) return -kEulerGammaDD + t * Polynomial(kDigammaNearOne, t);
+    if (t <= 0.75) {
+        // 1 + t - x0, with t - (x0 - 1) exact for t in this piece.
+        const DoubleDouble fromZero = TwoSum(t - (kDigammaZeroDD.hi - 1.0), -kDigammaZeroDD.lo);
+        return fromZero * Polynomial(kDigammaNearZero, t - 0.5);
+    }
+    const double u = t - 1.0;
+    return kOneMinusEulerGammaDD + u * Polynomial(kDigammaNearTwo, u);
+}
+
+// psi(x) for finite x > 0.
+DoubleDouble DigammaPositive(double x) {
+    if (x >= kAsymptoticFrom) {
+        const double r = 1.0 / (x * x);
+        const double series = r * Polynomial(kDigammaAsymptotic, r);
+        return LogDD(x) - DoubleDouble(0.5) / x - series;
+    }
+    if (x < 1.0) return DigammaOnePlus(x) - DoubleDouble(1.0) / x;
+    // psi(x) = psi(1 + t) + 1/(x - 1) + ... + 1/(t + 1), x = n + t; each x - k is exact.
+    const double n = std::floor(x);
+    DoubleDouble psi = DigammaOnePlus(x - n);
+    for (double k = 1.0; k < n; k += 1.0)
+        psi = psi + DoubleDouble(1.0) / (x - k);
+    return psi;
 }
 
 }  // namespace
 
 double RealGamma(double x) {
+    if (std::isnan(x)) return x;
     if (x > 171.0) return kGammaPole;
     if (IsWhole(x)) {
         if (x <= 0.0) return kGammaPole;
-        double product = 1.0;
-        for (double k = 2.0; k < x; k += 1.0)
-            product *= k;
-        return product;
+        return kFactorials[static_cast<int>(x) - 1];  // (x - 1)!, x <= 171
     }
-    const bool reduce = std::fabs(x) > 1.0;
-    double z = x;
-    double r = 1.0;
-    if (reduce) {
-        const double y = std::fabs(x);
-        const double m = std::trunc(y);
-        // All factors but the last are at least 1, so once the product overflows it stays
-        // infinite: stopping there bounds the loop for arguments like -1e15 - 0.5.
-        for (double k = 1.0; k <= m && !std::isinf(r); k += 1.0)
-            r *= y - k;
-        z = y - m;
+    if (x > 0.0) {
+        if (x < 1.0) return (GammaOnePlus(x) / x).hi;
+        // Gamma(x) = Gamma(1 + (x - 1)); x - 1 is exact.
+        int scale = 0;
+        const DoubleDouble g = GammaOnePlusScaled(x - 1.0, scale);
+        return std::ldexp(g.hi, scale);
     }
-    double s = kReciprocalGamma[24];
-    for (int k = 23; k >= 0; --k)
-        s = s * z + kReciprocalGamma[static_cast<std::size_t>(k)];
-    double gamma = 1.0 / (s * z);
-    if (reduce) {
-        gamma *= r;
-        if (x < 0.0) gamma = -kPi / (x * gamma * SinPi(x));
-    }
-    return gamma;
-}
-
-Complex ComplexGamma(const Complex& input) {
-    double x = input.re;
-    double y = input.im;
-    if (x > 171.0) return Complex(kGammaPole, 0.0);
-    if (y == 0.0 && IsWhole(x) && x <= 0.0) return Complex(kGammaPole, 0.0);
-    // Left half-plane: ln Gamma(-z) first, then the reflection formula. The imaginary axis
-    // itself needs none: the shifted series covers it, and reflecting there without the
-    // sign change would give the conjugate.
-    const bool reflect = x < 0.0;
-    if (reflect) {
-        x = -x;
-        y = -y;
-    }
-    double x0 = x;
-    int shift = 0;
-    if (x <= 7.0) {
-        shift = static_cast<int>(7.0 - x);
-        x0 = x + shift;
-    }
-    // hypot instead of the square root of the sum of squares: no overflow for large |y|.
-    const double z1 = std::hypot(x0, y);
-    const double th = std::atan(y / x0);
-    const double lnZ1 = std::log(z1);
-    double gr = (x0 - 0.5) * lnZ1 - th * y - x0 + 0.5 * std::log(2.0 * kPi);
-    double gi = th * (x0 - 0.5) + y * lnZ1 - y;
-    for (int k = 0; k < 10; ++k) {
-        const double t = std::pow(z1, -1.0 - 2.0 * k);
-        const double a = kStirling[static_cast<std::size_t>(k)];
-        gr += a * t * std::cos((2.0 * k + 1.0) * th);
-        gi -= a * t * std::sin((2.0 * k + 1.0) * th);
-    }
-    if (x <= 7.0) {
-        double sumLn = 0.0;
-        double sumArg = 0.0;
-        for (int j = 0; j < shift; ++j) {
-            sumLn += std::log(std::hypot(x + j, y));
-            sumArg += std::atan(y / (x + j));
-        }
-        gr -= sumLn;
-        gi -= sumArg;
-    }
-    if (reflect) {
-        // Gamma(z) = -pi / (z sin(pi z) Gamma(-z)) with w = -z = x + iy here. The angle of
-        // -sin(pi w) is taken whole by atan2 (atan of the quotient, plus pi on the left),
-        // which also holds where sin(pi x) is an exact zero.
-        const double th1 = std::atan(y / x);
-        double lnZ2 = 0.0;
-        double th2 = 0.0;
-        if (std::fabs(kPi * y) < kHyperbolicLimit) {
-            const double sr = -SinPi(x) * std::cosh(kPi * y);
-            const double si = -CosPi(x) * std::sinh(kPi * y);
-            lnZ2 = std::log(std::hypot(sr, si));
-            th2 = std::atan2(si, sr);
-        } else {
-            const double sr = -SinPi(x);
-            const double si = -CosPi(x) * (y < 0.0 ? -1.0 : 1.0);
-            lnZ2 = kPi * std::fabs(y) - std::log(2.0) + std::log(std::hypot(sr, si));
-            th2 = std::atan2(si, sr);
-        }
-        gr = std::log(kPi) - std::log(std::hypot(x, y)) - lnZ2 - gr;
-        gi = -th1 - th2 - gi;
-    }
-    const double magnitude = std::exp(gr);
-    return Complex(magnitude * std::cos(gi), magnitude * std::sin(gi));
+    // Gamma(x) = pi / (sin(pi x) Gamma(1 - x)), 1 - x = 1 + a.
+    const double a = -x;
+    if (a > kGammaUnderflow) return 0.0;
+    int scale = 0;
+    const DoubleDouble g = GammaOnePlusScaled(a, scale);
+    const DoubleDouble result = kPiDD / (SinCosPi(x).sin * g);
+    return std::ldexp(result.hi, -scale);
 }
 
 double RealDigamma(double x) {
+    if (std::isnan(x)) return x;
     if (IsWhole(x) && x <= 0.0) return kGammaPole;
-    double a = std::fabs(x);
-    double psi = 0.0;
-    if (IsWhole(a) && a <= kExactSumLimit) {
-        double s = 0.0;
-        for (double k = 1.0; k < a; k += 1.0)
-            s += 1.0 / k;
-        psi = s - kEulerGamma;
-    } else if (IsWhole(a + 0.5) && a <= kExactSumLimit) {
-        const double n = a - 0.5;
-        double s = 0.0;
-        for (double k = 1.0; k <= n; k += 1.0)
-            s += 1.0 / (2.0 * k - 1.0);
-        psi = 2.0 * s - kEulerGamma - kTwoLn2;
-    } else {
-        double s = 0.0;
-        if (a < 10.0) {
-            const double n = 10.0 - std::trunc(a);
-            for (double k = 0.0; k < n; k += 1.0)
-                s += 1.0 / (a + k);
-            a += n;
-        }
-        const double r = 1.0 / (a * a);
-        double series = kDigammaSeries[7];
-        for (int k = 6; k >= 0; --k)
-            series = series * r + kDigammaSeries[static_cast<std::size_t>(k)];
-        psi = r * series + std::log(a) - 0.5 / a - s;
-    }
-    if (x < 0.0) psi = psi - kPi * CosPi(x) / SinPi(x) - 1.0 / x;
-    return psi;
-}
-
-Complex ComplexDigamma(const Complex& z) {
-    const double x = z.re;
-    const double y = z.im;
-    if (y == 0.0 && IsWhole(x) && x <= 0.0) return Complex(kGammaPole, 0.0);
-    const double x1 = x < 0.0 ? -x : x;
-    const double y1 = x < 0.0 ? -y : y;
-    double x0 = x1;
-    int shift = 0;
-    if (x1 < 8.0) {
-        shift = 8 - static_cast<int>(std::trunc(x1));
-        x0 = x1 + shift;
-    }
-    const double th = (x0 == 0.0 && y1 != 0.0) ? kPi / 2.0 : std::atan(y1 / x0);
-    const double q = x0 * x0 + y1 * y1;
-    // ln |w| through hypot, so that a huge |w| gives its logarithm rather than infinity.
-    double re = std::log(std::hypot(x0, y1)) - 0.5 * x0 / q;
-    double im = th + 0.5 * y1 / q;
-    for (int k = 1; k <= 8; ++k) {
-        const double t = std::pow(q, -static_cast<double>(k));
-        const double b = kDigammaSeries[static_cast<std::size_t>(k - 1)];
-        re += b * t * std::cos(2.0 * k * th);
-        im -= b * t * std::sin(2.0 * k * th);
-    }
-    if (x1 < 8.0) {
-        for (int k = 1; k <= shift; ++k) {
-            const double d = x0 - k;
-            const double denominator = d * d + y1 * y1;
-            re -= d / denominator;
-            im += y1 / denominator;
-        }
-    }
-    if (x < 0.0) {
-        const double tn = SinPi(x1) / CosPi(x1);
-        const double tm = std::tanh(kPi * y1);
-        const double c = tn * tn + tm * tm;
-        const double w2 = x1 * x1 + y1 * y1;
-        re = re + x1 / w2 + kPi * (tn - tn * tm * tm) / c;
-        im = im - y1 / w2 - kPi * tm * (1.0 + tn * tn) / c;
-    }
-    return Complex(re, im);
+    if (std::isinf(x)) return x;
+    if (x > 0.0) return DigammaPositive(x).hi;
+    // psi(x) = psi(1 - x) - pi cot(pi x) = psi(1 + a) + pi cot(pi a), a = -x, with
+    // psi(1 + a) = psi(a) + 1/a so that no rounded 1 - x enters.
+    const double a = -x;
+    const DoubleDouble psiOnePlus =
+        a < 1.0 ? DigammaOnePlus(a) : DigammaPositive(a) + DoubleDouble(1.0) / a;
+    const SinCosDD sc = SinCosPi(a);
+    return (psiOnePlus + kPiDD * (sc.cos / sc.sin)).hi;
 }

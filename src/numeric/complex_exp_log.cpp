@@ -6,6 +6,9 @@
 
 namespace {
 
+// Whole exponents up to this size are worked out by repeated squaring.
+constexpr double kMostSquaringExponent = 64.0;
+
 // ln|z|, without overflow for large parts and without losing digits when |z| is near 1.
 double LogModulus(const Complex& z) {
     double a = std::fabs(z.re);
@@ -33,8 +36,9 @@ Complex Exp(const Complex& z) {
     return {scale * c, z.im == 0.0 ? 0.0 : scale * std::sin(z.im)};
 }
 
+// On the negative real axis +0 takes the upper side (Ln(-1) = i pi) and -0 the lower one.
 Complex Ln(const Complex& z) {
-    return {LogModulus(z), Arg(z)};
+    return {LogModulus(z), std::atan2(z.im, z.re)};
 }
 
 Complex Log10(const Complex& z) {
@@ -60,12 +64,23 @@ Complex Sqrt(const Complex& z) {
         w = std::sqrt(b) * std::sqrt(0.5 * (t + std::sqrt(1.0 + t * t)));
     }
     if (x >= 0.0) return {w, y / (2.0 * w)};
-    const double v = y >= 0.0 ? w : -w;
+    const double v = std::signbit(y) ? -w : w;  // the side of the cut, as in Ln
     return {y / (2.0 * v), v};
 }
 
 Complex Pow(const Complex& a, const Complex& b) {
     if (b.IsZero()) return {1.0, 0.0};
     if (a.IsZero() && b.re > 0.0) return {0.0, 0.0};
+    // A small whole exponent by repeated squaring: a few roundings, where exp(b ln a) would
+    // carry the rounding of b ln a magnified by its size (z^2 near 0 lost 4 digits).
+    if (b.im == 0.0 && std::trunc(b.re) == b.re && std::fabs(b.re) <= kMostSquaringExponent) {
+        Complex result(1.0, 0.0);
+        Complex base = a;
+        for (int m = static_cast<int>(std::fabs(b.re)); m > 0; m >>= 1) {
+            if (m & 1) result = result * base;
+            if (m > 1) base = base * base;
+        }
+        return b.re > 0.0 ? result : Reciprocal(result);
+    }
     return Exp(b * Ln(a));
 }

@@ -1,4 +1,8 @@
 // Inverse hyperbolic functions of a complex argument, through the inverse circular ones.
+// Each identity holds with signed zeros too (i z turns x + iy into -y + ix), so that a point
+// on a cut takes the side the sign of its zero part names, as in the circular functions.
+#include <cmath>
+
 #include "numeric/complex_functions.h"
 
 // asinh z = -i asin(iz)
@@ -6,11 +10,11 @@ Complex ASinH(const Complex& z) {
     return TimesMinusI(ASin(TimesI(z)));
 }
 
-// acosh z = +-i acos z, the sign chosen so that the real part is >= 0: i acos z above the
-// real axis, -i acos z on and below it.
+// acosh z = +-i acos z, the sign chosen so that the real part is >= 0: i acos z on the upper
+// side of the real axis (+0 included), -i acos z on the lower side.
 Complex ACosH(const Complex& z) {
     const Complex w = ACos(z);
-    return z.im > 0.0 ? TimesI(w) : TimesMinusI(w);
+    return std::signbit(z.im) ? TimesMinusI(w) : TimesI(w);
 }
 
 // atanh z = -i atan(iz)
@@ -18,19 +22,19 @@ Complex ATanH(const Complex& z) {
     return TimesMinusI(ATan(TimesI(z)));
 }
 
-// actgh z = i actg(iz)
+// actgh z = atanh(1/z) = -i atan(i/z) = -i actg(-iz)
 Complex ACtgH(const Complex& z) {
-    return TimesI(ACtg(TimesI(z)));
+    return TimesMinusI(ACtg(TimesMinusI(z)));
 }
 
-// asech z = acosh(1/z) = +-i asec z, so that ASecH(0.5) = ACosH(2) = 1.3169579 (real part
-// >= 0): i asec z where 1/z lies above the real axis, that is where z lies below it.
+// asech z = acosh(1/z) = +-i asec z: 1/z lies on the upper side exactly when z lies on the
+// lower side, so i asec z there (ASecH(0.5) = ACosH(2) = 1.3169579, real part >= 0).
 Complex ASecH(const Complex& z) {
     const Complex w = ASec(z);
-    return z.im < 0.0 ? TimesI(w) : TimesMinusI(w);
+    return std::signbit(z.im) ? TimesI(w) : TimesMinusI(w);
 }
 
-// acsch z = i acsc(iz)
+// acsch z = asinh(1/z) = -i asin(i/z) = -i acsc(-iz)
 Complex ACscH(const Complex& z) {
-    return TimesI(ACsc(TimesI(z)));
+    return TimesMinusI(ACsc(TimesMinusI(z)));
 }

@@ -125,37 +125,39 @@ double ATanImaginary(double x, double y) {
     } else {
         im = 0.5 * (std::log(std::hypot(x, ay + 1.0)) - std::log(h));
     }
-    return y < 0.0 ? -im : im;
+    return std::copysign(im, y);
 }
 
 }  // namespace
 
+// The signs of the parts, zeros included, say the quadrant and so the side of a cut.
 Complex ASin(const Complex& z) {
     const ArcSineParts parts = ArcSineCore(DirectInput(std::fabs(z.re), std::fabs(z.im)));
-    return AssembleASin(parts, z.re<0.0, z.im> 0.0);
+    return AssembleASin(parts, std::signbit(z.re), !std::signbit(z.im));
 }
 
 Complex ACos(const Complex& z) {
     const ArcSineParts parts = ArcSineCore(DirectInput(std::fabs(z.re), std::fabs(z.im)));
-    return AssembleACos(parts, z.re<0.0, z.im> 0.0);
+    return AssembleACos(parts, std::signbit(z.re), !std::signbit(z.im));
 }
 
-// acos(1/z); im(1/z) > 0 exactly when im z < 0.
+// acos(1/z), 1/z = conj(z) / |z|^2: the real part keeps the sign of x, the imaginary part
+// takes the opposite sign of y (a zero too).
 Complex ASec(const Complex& z) {
     const ArcSineParts parts = ArcSineCore(ReciprocalInput(std::fabs(z.re), std::fabs(z.im)));
-    return AssembleACos(parts, z.re < 0.0, z.im < 0.0);
+    return AssembleACos(parts, std::signbit(z.re), std::signbit(z.im));
 }
 
 // asin(1/z).
 Complex ACsc(const Complex& z) {
     const ArcSineParts parts = ArcSineCore(ReciprocalInput(std::fabs(z.re), std::fabs(z.im)));
-    return AssembleASin(parts, z.re < 0.0, z.im < 0.0);
+    return AssembleASin(parts, std::signbit(z.re), std::signbit(z.im));
 }
 
 // Principal value: re = atan2(2x, 1 - x^2 - y^2) / 2 (for |z| <= 1 the same as
 // atan(2x / D) / 2), im = ln(((y+1)^2 + x^2) / ((y-1)^2 + x^2)) / 4.
 Complex ATan(const Complex& z) {
-    const double x = z.re + 0.0;  // -0 counts as +0: a point on the cut takes the right side
+    const double x = z.re;  // on the cut, +0 takes the right side and -0 the left one
     return {0.5 * std::atan2(x, 0.5 * OneMinusModulusSquared(x, z.im)), ATanImaginary(x, z.im)};
 }
 
@@ -165,6 +167,6 @@ Complex ATan(const Complex& z) {
 Complex ACtg(const Complex& z) {
     // |z|^2 would overflow; so far from +-i the rounded reciprocal serves.
     if (Abs(z) > 1e150) return ATan(Reciprocal(z));
-    const double x = z.re + 0.0;
+    const double x = z.re;  // the sign of re(1/z)
     return {0.5 * std::atan2(x, -0.5 * OneMinusModulusSquared(x, z.im)), -ATanImaginary(x, z.im)};
 }

@@ -138,9 +138,8 @@ TEST(Accuracy, DegreeMode) {
     stack.SetAngleMode(AngleMode::Degrees);
     Worst direct;
     Worst inverse;
-    // Half-degree points, away from the zeros of the functions: there the rounding of the
-    // converted angle (pi * x / 180 in doubles) is all that is left (Sin(180) is 1.2E-16,
-    // not 0). Near them it still dominates: Tan(179.5) keeps 13 digits.
+    // Half-degree points, next to the zeros and poles too: the angle is reduced in degrees
+    // before it is rounded, so each value is within 1 ulp (Tan(179.5) included).
     for (double x = -359.5; x < 360.0; x += 1.0) {
         const long double radians = kPiL * x / 180.0L;
         direct.Note(Relative(Call(stack, "Sin", {atom(x)}).ToDouble(), std::sin(radians)),
@@ -158,8 +157,8 @@ TEST(Accuracy, DegreeMode) {
                               std::atan(static_cast<long double>(x * 50)) * 180.0L / kPiL),
                      At("ATan", x * 50));
     }
-    Report("direct functions in degrees", direct, 1e-13);
-    Report("inverse functions in degrees", inverse, 1e-15);
+    Report("direct functions in degrees", direct, 2.3e-16);
+    Report("inverse functions in degrees", inverse, 4e-16);
 }
 
 struct ComplexCase {

@@ -158,6 +158,107 @@ TEST(Elementary, DegreeMode) {
         AngleMode::Degrees);
 }
 
+// In degree mode the angle is reduced in degrees before anything is rounded: the values
+// people check first are exact, the special angles correctly rounded, a pole refused. The
+// functions are named as the user types them.
+TEST(Elementary, DegreeModeGivesExactValues) {
+    AStack stack;
+    stack.SetAngleMode(AngleMode::Degrees);
+    const auto call = [&stack](const char* name, double x) {
+        stack.Clear();
+        stack.Push(atom(x));
+        EXPECT_TRUE(stack.Execute(name, true)) << name << "(" << x << ")";
+        return stack.Pop().ToDouble();
+    };
+    struct Exact {
+        const char* name;
+        double x;
+        double expected;  // bit for bit
+    };
+    const Exact cases[] = {
+        {"Sin", 180.0, 0.0},
+        {"Sin", -360.0, 0.0},
+        {"Sin", 3.6e21, 0.0},  // a multiple of 360
+        {"Cos", 90.0, 0.0},
+        {"Cos", -270.0, 0.0},
+        {"Cos", 180.0, -1.0},
+        {"Tan", 180.0, 0.0},
+        {"Tan", 45.0, 1.0},
+        {"Tan", -135.0, 1.0},
+        {"Ctg", 90.0, 0.0},
+        {"Sin", 30.0, 0.5},
+        {"Cos", 60.0, 0.5},
+        {"Sin", 45.0, std::sqrt(0.5)},
+        {"Cos", 30.0, std::sqrt(3.0) / 2.0},
+        {"Sin", -240.0, std::sqrt(3.0) / 2.0},
+        {"Tan", 60.0, std::sqrt(3.0)},
+        {"Tan", 30.0, 0.5773502691896257},  // 1/sqrt(3) rounded once
+        {"Ctg", 30.0, std::sqrt(3.0)},
+        {"Sec", 60.0, 2.0},
+        {"Sec", 45.0, std::sqrt(2.0)},
+        {"Csc", 30.0, 2.0},
+        {"Csc", 60.0, 1.1547005383792515},  // 2/sqrt(3)
+        {"Tan", -179.5, 0.00872686779075879},
+        {"Sin", 1e-300, 1.7453292519943295e-302},
+        // The inverse functions give the special angles exactly for the direct values.
+        {"ASin", 0.5, 30.0},
+        {"ASin", 1.0, 90.0},
+        {"ASin", -std::sqrt(0.5), -45.0},
+        {"ASin", std::sqrt(3.0) / 2.0, 60.0},
+        {"ACos", 0.5, 60.0},
+        {"ACos", 0.0, 90.0},
+        {"ACos", -0.5, 120.0},
+        {"ACos", -1.0, 180.0},
+        {"ACos", std::sqrt(3.0) / 2.0, 30.0},
+        {"ATan", 1.0, 45.0},
+        {"ATan", std::sqrt(3.0), 60.0},
+        {"ATan", 0.5773502691896257, 30.0},
+        {"ACtg", 0.0, 90.0},
+        {"ACtg", 1.0, 45.0},
+        {"ASec", 2.0, 60.0},
+        {"ASec", -std::sqrt(2.0), 135.0},
+        {"ACsc", 2.0, 30.0},
+        {"ACsc", 1.1547005383792515, 60.0},
+    };
+    for (const Exact& c : cases)
+        EXPECT_EQ(call(c.name, c.x), c.expected) << c.name << "(" << c.x << ")";
+    // Round trips through the special angles.
+    for (double angle = -180.0; angle <= 180.0; angle += 15.0) {
+        if (std::fmod(angle, 30.0) != 0.0 && std::fmod(angle, 45.0) != 0.0) continue;
+        if (std::fabs(angle) <= 90.0) {
+            EXPECT_EQ(call("ASin", call("Sin", angle)), angle);
+        }
+        if (angle >= 0.0) {
+            EXPECT_EQ(call("ACos", call("Cos", angle)), angle);
+        }
+        if (std::fabs(angle) < 90.0) {
+            EXPECT_EQ(call("ATan", call("Tan", angle)), angle);
+        }
+    }
+    // The hyperbolic functions keep converting their argument (pi * x / 180 in doubles).
+    EXPECT_EQ(call("SinH", 1.0), std::sinh(3.141592653589793 * 1.0 / 180.0));
+}
+
+TEST(Elementary, DegreeModePolesAreInvalidResults) {
+    struct Pole {
+        const char* name;
+        double x;
+    };
+    const Pole poles[] = {{"Tan", 90.0},  {"Tan", -270.0}, {"Tan", 450.0},
+                          {"Ctg", 0.0},   {"Ctg", 180.0},  {"Sec", 90.0},
+                          {"Sec", 270.0}, {"Csc", 0.0},    {"Csc", -360.0}};
+    AStack stack;
+    stack.SetAngleMode(AngleMode::Degrees);
+    for (const Pole& p : poles) {
+        stack.Clear();
+        stack.Push(atom(p.x));
+        EXPECT_FALSE(stack.Execute(p.name, true)) << p.name << "(" << p.x << ")";
+        EXPECT_EQ(stack.GetErrorText().str(), std::string("(") + p.name + "): Invalid result!");
+        ASSERT_EQ(stack.GetCount(), 1);  // the argument stays
+        EXPECT_EQ(stack.At(0).ToDouble(), p.x);
+    }
+}
+
 TEST(Elementary, DegreeAndRadianConversion) {
     ExpectResults({
         {"Deg2Rad(180)", {I(180)}, kDeg2Rad, atom::DOUBLE, "3.141593"},
@@ -212,7 +313,9 @@ TEST(Elementary, RealColumnMatchesTheComplexFunction) {
         for (double x : points) {
             SCOPED_TRACE(std::string(row.name) + "(" + std::to_string(x) + ")");
             const atom got = CallResult({D(x)}, row.code);
-            const Complex want = complex(Complex(x, 0.0));
+            // The library takes a real argument beyond the real domain from below the axis
+            // for the inverse functions, from above for the logarithm and square root.
+            const Complex want = complex(Complex(x, row.name[0] == 'A' ? -0.0 : 0.0));
             // At a pole the real function refuses the infinite result.
             if (got.IsNull()) {
                 EXPECT_FALSE(std::isfinite(want.re) && std::isfinite(want.im));

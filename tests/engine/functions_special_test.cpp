@@ -238,13 +238,17 @@ void ForEachArgument(Check check) {
 }
 
 TEST(SpecialAccuracy, RealGammaAgreesWithTheLongDoubleLibrary) {
+    // In units in the last place of the double result: the long double reference is good
+    // to a hundredth of one.
     WorstCase worst;
     ForEachArgument([&](double x) {
         const long double reference = std::tgamma(static_cast<long double>(x));
-        worst.Note(static_cast<double>(std::fabs((RealGamma(x) - reference) / reference)), x);
+        const double rounded = static_cast<double>(reference);
+        const double ulp = std::nextafter(std::fabs(rounded), INFINITY) - std::fabs(rounded);
+        worst.Note(static_cast<double>(std::fabs(RealGamma(x) - reference)) / ulp, x);
     });
     worst.Record();
-    EXPECT_LT(worst.error, 1e-12) << "at " << worst.where;
+    EXPECT_LE(worst.error, 2.0) << "at " << worst.where;
 }
 
 TEST(SpecialAccuracy, RealDigammaAgreesWithTheReference) {
@@ -262,8 +266,8 @@ TEST(SpecialAccuracy, RealDigammaAgreesWithTheReference) {
         }
     });
     relative.Record();
-    EXPECT_LT(relative.error, 1e-13) << "at " << relative.where;
-    EXPECT_LT(absolute.error, 1e-13) << "at " << absolute.where;
+    EXPECT_LT(relative.error, 4e-16) << "at " << relative.where;
+    EXPECT_LT(absolute.error, 4e-16) << "at " << absolute.where;
 }
 
 TEST(SpecialAccuracy, LargeAndHalfWholeDigammaArguments) {
@@ -273,7 +277,7 @@ TEST(SpecialAccuracy, LargeAndHalfWholeDigammaArguments) {
         SCOPED_TRACE(x);
         const long double reference = ReferenceDigamma(x);
         EXPECT_NEAR(RealDigamma(x), static_cast<double>(reference),
-                    1e-14 * static_cast<double>(std::fabs(reference)));
+                    4e-16 * static_cast<double>(std::fabs(reference)));
     }
 }
 
@@ -316,8 +320,8 @@ double RelativeDistance(const Complex& value, double re, double im) {
 TEST(SpecialAccuracy, ComplexGammaAndDigammaAtReferencePoints) {
     for (const ComplexReference& r : kComplexReferences) {
         SCOPED_TRACE(testing::Message() << r.x << " + " << r.y << "i");
-        EXPECT_LT(RelativeDistance(ComplexGamma(Complex(r.x, r.y)), r.gammaRe, r.gammaIm), 1e-12);
-        EXPECT_LT(RelativeDistance(ComplexDigamma(Complex(r.x, r.y)), r.psiRe, r.psiIm), 1e-12);
+        EXPECT_LT(RelativeDistance(ComplexGamma(Complex(r.x, r.y)), r.gammaRe, r.gammaIm), 1e-15);
+        EXPECT_LT(RelativeDistance(ComplexDigamma(Complex(r.x, r.y)), r.psiRe, r.psiIm), 1e-15);
     }
 }
 
@@ -343,17 +347,18 @@ TEST(SpecialAccuracy, ComplexRoutinesKeepTheirIdentities) {
                                        std::max(1.0, std::hypot(expected.re, expected.im)));
         }
     }
-    EXPECT_LT(worstGamma, 1e-11);
-    EXPECT_LT(worstPsi, 1e-12);
+    // z + 1 is itself rounded, which moves Gamma by |psi(z + 1)| ulp(z + 1), up to 2e-14 here.
+    EXPECT_LT(worstGamma, 5e-14);
+    EXPECT_LT(worstPsi, 4e-15);
 }
 
 TEST(SpecialAccuracy, ComplexRoutinesNearTheRealAxisMatchTheRealOnes) {
     for (double x : {-12.3, -0.7, 0.3, 2.5, 9.75, 60.1}) {
         SCOPED_TRACE(x);
         const Complex g = ComplexGamma(Complex(x, 1e-9));
-        EXPECT_NEAR(g.re / RealGamma(x), 1.0, 1e-12);
+        EXPECT_NEAR(g.re / RealGamma(x), 1.0, 1e-15);
         const Complex p = ComplexDigamma(Complex(x, 1e-9));
-        EXPECT_NEAR(p.re, RealDigamma(x), 1e-12 * std::max(1.0, std::fabs(RealDigamma(x))));
+        EXPECT_NEAR(p.re, RealDigamma(x), 1e-15 * std::max(1.0, std::fabs(RealDigamma(x))));
     }
 }
 

@@ -1,8 +1,8 @@
 // Accuracy of the complex functions against the C library's long double complex functions
 // (64-bit mantissa), on a grid of points: both signs of both parts, tiny, ordinary, near
-// the branch points and large. Points that lie on a branch cut, where the value depends on
-// the side and the side is a convention, are checked in complex_functions_test.cpp; here
-// they are recognised (the reference differs between +0 and -0) and left out.
+// the branch points and large. Zero parts come with both signs, so that every point on a
+// branch cut is checked from both sides against the library's (C99) convention, which is
+// also ours: the sign of the zero names the side.
 //
 // The error measured is that of the value as a whole, |w - ref| / |ref|. The bound is a few
 // units in the last place, widened only where the function is so ill-conditioned that the
@@ -83,7 +83,7 @@ std::vector<Complex> Grid(bool entire) {
                         ? std::vector<double>(std::begin(kModerateParts), std::end(kModerateParts))
                         : std::vector<double>(std::begin(kWideParts), std::end(kWideParts))) {
         parts.push_back(v);
-        if (v != 0) parts.push_back(-v);
+        parts.push_back(-v);  // -0 too: the points on the cuts are tested from both sides
     }
     std::vector<Complex> points;
     for (double x : parts) {
@@ -96,21 +96,6 @@ std::vector<Complex> Grid(bool entire) {
 bool Finite(const LComplex& z) {
     return std::isfinite(static_cast<double>(z.real())) &&
            std::isfinite(static_cast<double>(z.imag()));
-}
-
-// True when the reference depends on the sign of a zero part: the point is on a cut.
-bool OnCut(const AccuracyRow& row, const Complex& z) {
-    if (z.re != 0 && z.im != 0) return false;
-    const LComplex base = row.reference(LComplex(z.re, z.im));
-    for (double sx : {1.0, -1.0}) {
-        for (double sy : {1.0, -1.0}) {
-            const long double x = z.re == 0 ? std::copysign(0.0L, sx) : z.re;
-            const long double y = z.im == 0 ? std::copysign(0.0L, sy) : z.im;
-            const LComplex other = row.reference(LComplex(x, y));
-            if (std::abs(other - base) > 1e-12L * std::abs(base)) return true;
-        }
-    }
-    return false;
 }
 
 // Condition number of the reference at z, |z| |f'(z)| / |f(z)|, from a difference
@@ -138,7 +123,7 @@ TEST(ComplexAccuracy, AgreesWithLongDoubleReferenceOnGrid) {
         int tested = 0;
         for (const Complex& z : Grid(row.entire)) {
             const LComplex ref = row.reference(LComplex(z.re, z.im));
-            if (!Finite(ref) || OnCut(row, z)) continue;
+            if (!Finite(ref)) continue;
             ++tested;
             const Complex w = row.f(z);
             const LComplex got(w.re, w.im);
