@@ -70,10 +70,12 @@ TEST(ValueElement, MissingOrHostileAttributesStillGiveAValue) {
         {"<A>2.5</A>", atom(2.5)},
         {"<A type=\"x\">#hFF</A>", atom(int32_t{255}, atom::FORMAT_HEX)},
         // Old files: twelve decimals; a format out of range keeps the reader's own.
-        {"<A type=\"3\" format=\"5\">1.234567890000E-15</A>", atom(1.23456789e-15, atom::FORMAT_EXP)},
+        {"<A type=\"3\" format=\"5\">1.234567890000E-15</A>",
+         atom(1.23456789e-15, atom::FORMAT_EXP)},
         {"<A type=\"3\" format=\"300\">1.5</A>", atom(1.5)},
         {"<A type=\"99999999999999\">7</A>", atom(7.0)},
-        {"<A type=\"1\" format=\"2\" name=\"\">#hFFFFFFFF</A>", atom(int32_t{-1}, atom::FORMAT_HEX)},
+        {"<A type=\"1\" format=\"2\" name=\"\">#hFFFFFFFF</A>",
+         atom(int32_t{-1}, atom::FORMAT_HEX)},
     };
     for (const Row& row : rows) {
         xmltree in;
