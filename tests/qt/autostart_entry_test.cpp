@@ -89,10 +89,10 @@ TEST(AutostartEntry, EveryNameComesBackAsOneArgument) {
     const std::string programs[] = {"/usr/bin/orvelcalc", "/home/a b/my $HOME/orvel\\calc",
                                     "/opt/100%/`id`/\"q\"/orvelcalc"};
     const std::string skins[] = {
-        "Default",       "Blue Steel",    "x\" --evil \"y", "$(rm -rf ~)",  "`reboot`",
-        "back\\slash",   "\\\\\\",        "100%",           "%f %u %%",     "a;b&c|d>e<f",
-        "'single'",      "tab\there",     "~user",          "#comment",     "*?",
-        "trailing\\",    "ünïcødé",      "--tray",         " lead and trail ",
+        "Default",     "Blue Steel", "x\" --evil \"y", "$(rm -rf ~)",      "`reboot`",
+        "back\\slash", "\\\\\\",     "100%",           "%f %u %%",         "a;b&c|d>e<f",
+        "'single'",    "tab\there",  "~user",          "#comment",         "*?",
+        "trailing\\",  "ünïcødé",    "--tray",         " lead and trail ",
     };
     for (const std::string& program : programs) {
         for (const std::string& skin : skins) {

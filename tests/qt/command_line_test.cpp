@@ -43,13 +43,20 @@ TEST(CommandLine, OptionsInBothForms) {
 
 TEST(CommandLine, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> rows = {
-        {"--skinname"},           {"-sn"},
-        {"--skinname", "../x"},   {"--skinname=a/b"},
-        {"--skinname", ".."},     {"--skinname", "a\nb"},
-        {"--scale", "4"},         {"--scale", "0"},
-        {"--scale=1.5"},          {"--scale"},
-        {"--bogus"},              {"file.txt"},
-        {"--trayx"},              {"--sn", "Blue"},
+        {"--skinname"},
+        {"-sn"},
+        {"--skinname", "../x"},
+        {"--skinname=a/b"},
+        {"--skinname", ".."},
+        {"--skinname", "a\nb"},
+        {"--scale", "4"},
+        {"--scale", "0"},
+        {"--scale=1.5"},
+        {"--scale"},
+        {"--bogus"},
+        {"file.txt"},
+        {"--trayx"},
+        {"--sn", "Blue"},
     };
     for (const auto& args : rows) {
         CommandLine options;

@@ -150,8 +150,9 @@ TEST(CalcWindow, InputReachesTheCoreInImagePixelsAndKeyCodes) {
     QCloseEvent close;
     QApplication::sendEvent(&window, &close);
     EXPECT_FALSE(close.isAccepted());  // the core decides
-    EXPECT_EQ(events.log, (std::vector<std::string>{"down 10,20", "move 11,21 held", "up 99,0", "right 5,5", "key 107", "key 94",
-                                                    "key 53", "quit"}));
+    EXPECT_EQ(events.log,
+              (std::vector<std::string>{"down 10,20", "move 11,21 held", "up 99,0", "right 5,5",
+                                        "key 107", "key 94", "key 53", "quit"}));
 }
 
 }  // namespace

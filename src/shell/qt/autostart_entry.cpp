@@ -35,17 +35,18 @@ std::string QuoteExecArgument(std::string_view argument) {
 
 bool AutostartEntryText(std::string_view program, std::string_view skin, std::string& text) {
     if (HasControlCharacter(program) || HasControlCharacter(skin)) return false;
-    const std::string exec = QuoteExecArgument(program) + " --skinname " +
-                             QuoteExecArgument(skin) + " --tray";
-    text = "[Desktop Entry]\n"
-           "Type=Application\n"
-           "Name=Orvel Calculator\n"
-           "Comment=Scientific calculator\n"
-           "Exec=" +
-           EscapeStringValue(exec) +
-           "\n"
-           "Icon=orvel-calculator\n"
-           "Terminal=false\n"
-           "X-GNOME-Autostart-enabled=true\n";
+    const std::string exec =
+        QuoteExecArgument(program) + " --skinname " + QuoteExecArgument(skin) + " --tray";
+    text =
+        "[Desktop Entry]\n"
+        "Type=Application\n"
+        "Name=Orvel Calculator\n"
+        "Comment=Scientific calculator\n"
+        "Exec=" +
+        EscapeStringValue(exec) +
+        "\n"
+        "Icon=orvel-calculator\n"
+        "Terminal=false\n"
+        "X-GNOME-Autostart-enabled=true\n";
     return true;
 }

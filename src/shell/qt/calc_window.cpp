@@ -97,8 +97,7 @@ void CalcWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CalcWindow::keyPressEvent(QKeyEvent* event) {
-    const int code =
-        VirtualKeyOf(event->key(), (event->modifiers() & Qt::KeypadModifier) != 0);
+    const int code = VirtualKeyOf(event->key(), (event->modifiers() & Qt::KeypadModifier) != 0);
     if (code == 0 || !events_) {
         QWidget::keyPressEvent(event);
         return;

@@ -68,8 +68,10 @@ void CentreOnScreen(const CalcApplication& app, int scale, int& left, int& top) 
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const double k = scale / screen->devicePixelRatio();
-    left = area.left() + std::max(0, static_cast<int>((area.width() - app.GetSkin().Width() * k) / 2));
-    top = area.top() + std::max(0, static_cast<int>((area.height() - app.GetSkin().Height() * k) / 2));
+    left =
+        area.left() + std::max(0, static_cast<int>((area.width() - app.GetSkin().Width() * k) / 2));
+    top = area.top() +
+          std::max(0, static_cast<int>((area.height() - app.GetSkin().Height() * k) / 2));
 }
 
 void ShowSkinErrors(const SkinLoadResult& result) {
@@ -95,10 +97,11 @@ int RunProgram(int argc, char** argv) {
         return 0;
     }
     if (!HasDisplay()) {
-        std::fputs("orvelcalc: no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so the "
-                   "window cannot open.\nThe same calculator runs in a terminal: orvelcalc-cli "
-                   "(orvelcalc-cli --help).\n",
-                   stderr);
+        std::fputs(
+            "orvelcalc: no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so the "
+            "window cannot open.\nThe same calculator runs in a terminal: orvelcalc-cli "
+            "(orvelcalc-cli --help).\n",
+            stderr);
         return 1;
     }
 
@@ -145,9 +148,10 @@ int RunProgram(int argc, char** argv) {
     }
     settings.programFolder = skin.programFolder;
     settings.programPath = QCoreApplication::applicationFilePath().toStdString();
-    settings.scale = ChooseScaleFactor(
-        options.scale,
-        QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1);
+    settings.scale =
+        ChooseScaleFactor(options.scale, QGuiApplication::primaryScreen()
+                                             ? QGuiApplication::primaryScreen()->devicePixelRatio()
+                                             : 1);
 
     QtHost host(settings);
     CalcApplication app(host);

@@ -131,7 +131,8 @@ void QtHost::WindowPosition(int& left, int& top) {
 }
 
 HostRect QtHost::DesktopRect() {
-    const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen =
+        window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
     if (!screen) return {0, 0, 1920, 1080};
     const QRect r = screen->availableVirtualGeometry();
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
@@ -282,8 +283,8 @@ bool QtHost::SetStartWithSystem(bool on, std::string_view skin_name) {
     }
     std::string text;
     if (!AutostartEntryText(settings_.programPath, skin_name, text)) {
-        ErrorBox(kErrorCaption, "The program path or the skin name cannot be written in [" +
-                                    file + "].");
+        ErrorBox(kErrorCaption,
+                 "The program path or the skin name cannot be written in [" + file + "].");
         return false;
     }
     QDir().mkpath(LocalPath(std::filesystem::path(file).parent_path().string()));

@@ -23,8 +23,8 @@ QString Local(const std::string& path) {
 
 SingleInstance::SingleInstance(const std::string& folder) : folder_(folder) {
     QDir().mkpath(Local(folder_));
-    QFile::setPermissions(Local(folder_), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner);
+    QFile::setPermissions(Local(folder_),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     lock_ = std::make_unique<QLockFile>(Local(LockPath()));
     // Only a lock whose process is gone is stale, however old it is.
     lock_->setStaleLockTime(0);

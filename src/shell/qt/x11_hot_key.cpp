@@ -51,9 +51,8 @@ bool X11HotKey::Grab(std::function<void()> activated) {
     for (const unsigned char code : keycodes_) {
         for (const uint16_t lock : kLockVariants) {
             const uint16_t modifiers = XCB_MOD_MASK_CONTROL | lock;
-            const xcb_void_cookie_t cookie =
-                xcb_grab_key_checked(connection_, 1, root_, modifiers, code, XCB_GRAB_MODE_ASYNC,
-                                     XCB_GRAB_MODE_ASYNC);
+            const xcb_void_cookie_t cookie = xcb_grab_key_checked(
+                connection_, 1, root_, modifiers, code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
             if (xcb_generic_error_t* error = xcb_request_check(connection_, cookie)) {
                 std::free(error);
                 ok = false;
