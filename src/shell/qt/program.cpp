@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -48,18 +49,20 @@ std::string RuntimeFolder(const DesktopPaths& paths) {
 }
 
 QIcon ProgramIcon(const std::vector<std::string>& folders, const Image& background) {
-    const std::string file = FindDataFile(folders, std::string(kIconName) + ".png");
-    QIcon fallback;
-    if (!file.empty()) {
-        fallback = QIcon(QString::fromStdString(file));
-    } else if (!background.IsEmpty()) {
-        const QImage picture(reinterpret_cast<const uchar*>(background.Pixels().data()),
-                             background.Width(), background.Height(),
-                             background.Width() * static_cast<int>(sizeof(uint32_t)),
-                             QImage::Format_RGB32);
-        fallback = QIcon(QPixmap::fromImage(picture.scaled(64, 64, Qt::KeepAspectRatio)));
-    }
-    return QIcon::fromTheme(QString::fromLatin1(kIconName), fallback);
+    // The icon file beside the program (the build folder) or installed in the hicolor
+    // theme next to the data folder; looked up directly, since searching the icon themes
+    // would cost more than the rest of the start-up together.
+    std::string file = FindDataFile(folders, std::string(kIconName) + ".png");
+    if (file.empty())
+        file =
+            FindDataFile(folders, std::string("../icons/hicolor/64x64/apps/") + kIconName + ".png");
+    if (!file.empty()) return QIcon(QString::fromStdString(file));
+    if (background.IsEmpty()) return QIcon();
+    const QImage picture(reinterpret_cast<const uchar*>(background.Pixels().data()),
+                         background.Width(), background.Height(),
+                         background.Width() * static_cast<int>(sizeof(uint32_t)),
+                         QImage::Format_RGB32);
+    return QIcon(QPixmap::fromImage(picture.scaled(64, 64, Qt::KeepAspectRatio)));
 }
 
 // Where the window goes on a first run: the middle of the screen.
@@ -169,22 +172,10 @@ int RunProgram(int argc, char** argv) {
     const QIcon icon = ProgramIcon(settings.dataFolders, app.GetSkin().background);
     QApplication::setWindowIcon(icon);
     host.Window().setWindowIcon(icon);
-    if (HasValue("ORVEL_FIRST_FRAME_NOTICE")) {
-        // For start-up measurements (bench/): one line once the first frame is shown.
-        host.Window().OnFirstFrame([] {
-            std::fputs("first-frame\n", stdout);
-            std::fflush(stdout);
-        });
-    }
-
     // MERGE: the working modes and the application screens are installed here, once they
     // exist (TCalcRPN, TCalcAlg, TCalcConstLib, TCalcVarList, TCalcTVM, TCalcUnitConv):
     //     InstallStandardScreens(app);
     // Until then no screen is installed and the LCD shows only the status row.
-
-    X11HotKey hot_key;
-    const bool hot_key_failed =
-        X11HotKey::Available() && !hot_key.Grab([&app] { app.OnShowRequest(); });
 
     int left = 0;
     int top = 0;
@@ -192,15 +183,27 @@ int RunProgram(int argc, char** argv) {
     app.Start(left, top);
     host.ShowTrayIcon(icon);
     if (options.tray) host.HideWindow();
-    if (hot_key_failed) {
-        // Start-up goes on; the box does not wait for an answer.
-        auto* box = new QMessageBox(QMessageBox::Critical, QString::fromLatin1(kErrorCaption),
-                                    QStringLiteral("HotKey assigning error!"), QMessageBox::Ok,
-                                    &host.Window());
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setModal(false);
-        box->show();
-    }
+    // The hot key waits until the first frame is shown: grabbing it takes several round trips
+    // to the X server, which the window need not wait for.
+    X11HotKey hot_key;
+    const bool notice = HasValue("ORVEL_FIRST_FRAME_NOTICE");
+    host.Window().OnFirstFrame([&hot_key, &app, &host, notice] {
+        if (notice) {
+            // For start-up measurements (bench/): one line once the first frame is shown.
+            std::fputs("first-frame\n", stdout);
+            std::fflush(stdout);
+        }
+        QTimer::singleShot(0, &host.Window(), [&hot_key, &app, &host] {
+            if (!X11HotKey::Available() || hot_key.Grab([&app] { app.OnShowRequest(); })) return;
+            // Start-up goes on; the box does not wait for an answer.
+            auto* box = new QMessageBox(QMessageBox::Critical, QString::fromLatin1(kErrorCaption),
+                                        QStringLiteral("HotKey assigning error!"), QMessageBox::Ok,
+                                        &host.Window());
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->setModal(false);
+            box->show();
+        });
+    });
 
     instance.Listen([&host](const std::string& request) { host.HandleRequest(request); });
     QuitSignals quit_signals;

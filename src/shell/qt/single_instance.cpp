@@ -1,38 +1,81 @@
 #include "shell/qt/single_instance.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QLocalSocket>
 #include <QThread>
-#include <QTimer>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
 constexpr const char* kLockName = "/orvel-calculator.lock";
 constexpr const char* kSocketName = "/orvel-calculator.socket";
 constexpr int kRetryMilliseconds = 50;
-constexpr qint64 kMaxRequest = 64;
-constexpr int kIdlePeerMilliseconds = 5000;
+constexpr std::size_t kMaxRequest = 64;
+// How long the first instance waits for a peer's request: it is sent with the connection.
+constexpr int kPeerMilliseconds = 200;
 
-QString Local(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+bool SocketAddress(const std::string& path, sockaddr_un& address) {
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+// Reads up to a line end within timeout_ms; false when none came.
+bool ReadLine(int fd, int timeout_ms, std::string& line) {
+    line.clear();
+    const QDeadlineTimer deadline(timeout_ms);
+    while (line.size() < kMaxRequest) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0))) <= 0)
+            return false;
+        char c = 0;
+        if (read(fd, &c, 1) != 1) return false;
+        if (c == '\n') return true;
+        line += c;
+    }
+    return false;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = send(fd, text.data() + done, text.size() - done, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 }  // namespace
 
 SingleInstance::SingleInstance(const std::string& folder) : folder_(folder) {
-    QDir().mkpath(Local(folder_));
-    QFile::setPermissions(Local(folder_),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    lock_ = std::make_unique<QLockFile>(Local(LockPath()));
-    // Only a lock whose process is gone is stale, however old it is.
-    lock_->setStaleLockTime(0);
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    chmod(folder_.c_str(), S_IRWXU);
+    lock_ = open(LockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
 }
 
 SingleInstance::~SingleInstance() {
-    if (server_) server_->close();
-    if (lock_) lock_->unlock();
+    notifier_.reset();
+    if (server_ >= 0) {
+        close(server_);
+        unlink(SocketPath().c_str());
+    }
+    // Closing the file lets the lock go.
+    if (lock_ >= 0) close(lock_);
 }
 
 std::string SingleInstance::LockPath() const {
@@ -46,10 +89,11 @@ std::string SingleInstance::SocketPath() const {
 SingleInstance::Role SingleInstance::Claim(const std::string& request, int timeout_ms) {
     const QDeadlineTimer deadline(timeout_ms);
     for (;;) {
-        if (lock_->tryLock(0)) return Role::First;
-        // The lock cannot be made at all (no such folder, no permission): run alone
-        // rather than not at all.
-        if (lock_->error() != QLockFile::LockFailedError) return Role::First;
+        // A lock file that cannot be made at all (no such folder, no permission): run
+        // alone rather than not at all.
+        if (lock_ < 0) return Role::First;
+        if (flock(lock_, LOCK_EX | LOCK_NB) == 0) return Role::First;
+        if (errno != EWOULDBLOCK && errno != EINTR) return Role::First;
         if (HandOver(request, static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0))))
             return Role::HandedOver;
         if (deadline.hasExpired()) return Role::NoAnswer;
@@ -57,49 +101,48 @@ SingleInstance::Role SingleInstance::Claim(const std::string& request, int timeo
     }
 }
 
-bool SingleInstance::HandOver(const std::string& request, int timeout_ms) {
-    QLocalSocket socket;
-    socket.connectToServer(Local(SocketPath()));
-    if (!socket.waitForConnected(std::min(timeout_ms, 500))) return false;
-    socket.write(QByteArray::fromStdString(request + "\n"));
-    if (!socket.waitForBytesWritten(timeout_ms)) return false;
+bool SingleInstance::HandOver(const std::string& request, int timeout_ms) const {
+    sockaddr_un address;
+    if (!SocketAddress(SocketPath(), address)) return false;
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    bool answered = false;
+    std::string reply;
     // The first instance answers once its event loop runs.
-    while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(timeout_ms)) return false;
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        WriteAll(fd, request + "\n") && ReadLine(fd, timeout_ms, reply)) {
+        answered = reply == "ok";
     }
-    return socket.readLine().trimmed() == "ok";
+    close(fd);
+    return answered;
 }
 
 bool SingleInstance::Listen(std::function<void(const std::string&)> handler) {
     handler_ = std::move(handler);
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    sockaddr_un address;
+    if (!SocketAddress(SocketPath(), address)) return false;
+    server_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (server_ < 0) return false;
     // The lock is ours, so a socket file left there belongs to a program that died.
-    QLocalServer::removeServer(Local(SocketPath()));
-    if (!server_->listen(Local(SocketPath()))) return false;
-    QObject::connect(server_.get(), &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection())
-            Serve(socket);
-    });
+    unlink(SocketPath().c_str());
+    if (bind(server_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(server_, 8) != 0) {
+        close(server_);
+        server_ = -1;
+        return false;
+    }
+    chmod(SocketPath().c_str(), S_IRUSR | S_IWUSR);
+    notifier_ = std::make_unique<QSocketNotifier>(server_, QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Serve(); });
     return true;
 }
 
-void SingleInstance::Serve(QLocalSocket* socket) {
-    QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    const auto read = [this, socket] {
-        if (!socket->canReadLine()) {
-            // A peer that sends a long line without an end is not one of ours.
-            if (socket->bytesAvailable() > kMaxRequest) socket->abort();
-            return;
-        }
-        const std::string request = socket->readLine(kMaxRequest).trimmed().toStdString();
-        socket->write("ok\n");
-        socket->flush();
-        socket->disconnectFromServer();
-        if (handler_) handler_(request);
-    };
-    QObject::connect(socket, &QLocalSocket::readyRead, socket, read);
-    // A peer that connects and says nothing is let go.
-    QTimer::singleShot(kIdlePeerMilliseconds, socket, [socket] { socket->abort(); });
-    read();
+void SingleInstance::Serve() {
+    const int peer = accept4(server_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (peer < 0) return;
+    std::string request;
+    // A peer that says nothing in time, or too much, is let go unanswered.
+    const bool ok = ReadLine(peer, kPeerMilliseconds, request) && WriteAll(peer, "ok\n");
+    close(peer);
+    if (ok && handler_) handler_(request);
 }

@@ -1,17 +1,16 @@
 #pragma once
-// One calculator per user session. The first start holds a lock file and listens on a
-// local socket beside it (both in the runtime folder); a later start finds the lock taken,
-// hands its request ("show", or "toggle" for --toggle) to the first through the socket and
-// ends. A lock left by a program that died is taken over (the lock file names its process).
+// One calculator per user session. The first start holds a lock on a file (flock) and
+// listens on a local (Unix-domain) socket beside it, both in a folder of the runtime folder
+// that only the user can enter; a later start finds the lock taken, hands its request
+// ("show", or "toggle" for --toggle) to the first through the socket and ends. The system
+// drops the lock of a program that dies, so no lock is ever stale.
 
-#include <QLocalServer>
-#include <QLockFile>
-#include <QObject>
+#include <QSocketNotifier>
 #include <functional>
 #include <memory>
 #include <string>
 
-class SingleInstance final : public QObject {
+class SingleInstance {
 public:
     enum class Role {
         First,       // this process is the calculator
@@ -19,12 +18,14 @@ public:
         NoAnswer,    // another one holds the lock but does not answer
     };
 
-    // folder: the runtime folder (created when missing, readable by the user only).
+    // folder: created when missing, readable by the user only.
     explicit SingleInstance(const std::string& folder);
-    ~SingleInstance() override;
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // Becomes the first instance, or hands request over to it (waiting at most
-    // timeout_ms for a first instance that is still starting).
+    // Becomes the first instance, or hands request over to it (waiting at most timeout_ms
+    // for a first instance that is still starting).
     Role Claim(const std::string& request, int timeout_ms = 5000);
     // The first instance: requests arriving from later starts go to handler, from the event
     // loop. False when the socket cannot be made (the program still runs).
@@ -35,11 +36,13 @@ public:
 
 private:
     // Sends request to the running instance; true when it answered.
-    bool HandOver(const std::string& request, int timeout_ms);
-    void Serve(class QLocalSocket* socket);
+    bool HandOver(const std::string& request, int timeout_ms) const;
+    // One waiting connection: its request read, answered and handled.
+    void Serve();
 
     std::string folder_;
-    std::unique_ptr<QLockFile> lock_;
-    std::unique_ptr<QLocalServer> server_;
+    int lock_ = -1;
+    int server_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
     std::function<void(const std::string&)> handler_;
 };
