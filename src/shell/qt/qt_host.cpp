@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QWindow>
 #include <filesystem>
@@ -190,6 +191,9 @@ SaveFileOutcome QtHost::AskSaveFileName(std::string_view title, std::string_view
                            QStringLiteral("PNG pictures (*.png)"),
                            QStringLiteral("All files (*)")});
     dialog.setDefaultSuffix(ext);
+    // Pictures go to the user's pictures folder unless the user goes elsewhere.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    dialog.setDirectory(QDir(pictures).exists() ? pictures : QDir::homePath());
     if (dialog.exec() != QDialog::Accepted) return SaveFileOutcome::Cancelled;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) {
