@@ -11,6 +11,7 @@
 #include "persist/temp_folder.h"
 #include "qt_test_app.h"
 #include "shell/calc_application.h"
+#include "shell/qt/alsa_tone.h"
 #include "shell/qt/autostart_entry.h"
 #include "skin/button_action_table.h"
 
@@ -134,6 +135,26 @@ TEST(QtHost, ATypedKeyIsPaintedPressedThenReleased) {
     EXPECT_NE(pressed.Pixels(), app.GetSkin().background.Pixels());
     EXPECT_TRUE(ProcessUntil([&] { return app.PressedButton() == nullptr; }));
     host.Attach(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Tones come back at once whether or not there is a sound device, and ending the program
+// does not wait for a tone to finish.
+TEST(AlsaTone, PlayingNeverMakesTheCallerWait) {
+    QElapsedTimer clock;
+    clock.start();
+    {
+        AlsaTone tone;
+        for (int k = 0; k < 20; ++k)
+            tone.Play(1500, 2000);
+        tone.Play(0, 10);    // nothing to play
+        tone.Play(440, -5);  // nothing to play
+        EXPECT_LT(clock.elapsed(), 200);
+    }
+    EXPECT_LT(clock.elapsed(), 1500);
 }
 
 }  // namespace
