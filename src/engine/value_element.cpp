@@ -18,22 +18,19 @@ int32_t IntegerAttribute(const xmlnode& element, const char* name, int32_t fallb
 
 }  // namespace
 
-xmlnode* AddValueElement(xmlnode& parent, const CalcString& element_name, const atom& value,
-                         ValueAttributeOrder order) {
-    xmlnode* element = parent.AddChildElement(element_name, ValueRecordText(value));
-    if (!element) return nullptr;
+void WriteValueRecord(xmlnode& element, const atom& value, ValueAttributeOrder order) {
+    element.SetText(ValueRecordText(value));
     const CalcString type = CalcString::FromInteger(value.GetKind());
     const CalcString format = CalcString::FromInteger(value.GetFormat());
     if (order == ValueAttributeOrder::NameTypeFormat)
-        element->SetAttribute(kNameAttribute, value.GetName(), true);
-    element->SetAttribute(kTypeAttribute, type, true);
-    element->SetAttribute(kFormatAttribute, format, true);
+        element.SetAttribute(kNameAttribute, value.GetName(), true);
+    element.SetAttribute(kTypeAttribute, type, true);
+    element.SetAttribute(kFormatAttribute, format, true);
     if (order == ValueAttributeOrder::TypeFormatName)
-        element->SetAttribute(kNameAttribute, value.GetName(), true);
-    return element;
+        element.SetAttribute(kNameAttribute, value.GetName(), true);
 }
 
-atom ReadValueElement(const xmlnode& element) {
+atom ReadValueRecord(const xmlnode& element) {
     // No kind has the number -1, so a missing type reads the text as an RPN word.
     const int32_t kind = IntegerAttribute(element, kTypeAttribute, -1);
     // A missing format leaves the format the reader gives.

@@ -3,7 +3,7 @@
 // text, and its name, kind ("type") and display format ("format") are attributes. The
 // variables are saved as Variable elements (attributes name, type, format) and the RPN
 // stack as Atom elements under Stack (attributes type, format, name); both read back
-// through ReadValueElement, so a value is saved and restored the same way wherever it is.
+// through ReadValueRecord, so a value is saved and restored the same way wherever it is.
 
 #include "persist/xmlnode.h"
 #include "support/calc_string.h"
@@ -15,12 +15,11 @@ enum class ValueAttributeOrder {
     TypeFormatName,  // Atom
 };
 
-// Appends an element named element_name holding value as parent's last child (parent must
-// be in an xmltree); null when it is not.
-xmlnode* AddValueElement(xmlnode& parent, const CalcString& element_name, const atom& value,
-                         ValueAttributeOrder order);
+// Makes element (a fresh Variable or Atom element) the record of value: its text and its
+// attributes in the given order.
+void WriteValueRecord(xmlnode& element, const atom& value, ValueAttributeOrder order);
 
-// The value of such an element, named by its name attribute when that is not empty. A
-// missing or malformed type reads the text as an RPN word would; a malformed text reads as
-// the kind's zero (see values/value_record_text.h). Never fails.
-atom ReadValueElement(const xmlnode& element);
+// The value of a record, named by its name attribute when that is not empty. A missing or
+// malformed type reads the text as an RPN word would; a malformed text reads as the kind's
+// zero (see values/value_record_text.h). Never fails.
+atom ReadValueRecord(const xmlnode& element);

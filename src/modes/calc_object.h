@@ -75,8 +75,10 @@ public:
     // defaults, which do nothing.
     //
     // SaveState: called once when the program ends, with the element empty; add children
-    // with element.AddChildElement and, for values, engine/value_element.h (the RPN stack
-    // writes Stack with one Atom per entry, deepest first). Must not draw or run a loop.
+    // with element.AddChildElement, and write values with WriteValueRecord
+    // (engine/value_element.h; the RPN stack writes Stack with one Atom per entry, deepest
+    // first) and real registers with RealRecordText (values/value_record_text.h), so that
+    // they read back exactly. Must not draw or run a loop.
     //
     // LoadState: called once at start, after every screen is installed and before the first
     // paint, only when the state file had the element. The element comes from a file that

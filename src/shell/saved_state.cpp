@@ -37,8 +37,10 @@ int KeepOnDesktop(int value, int low, int high) {
 }
 
 void WriteVariables(const ValueList& variables, xmlnode& parent) {
-    for (int k = 0; k < variables.Count(); ++k)
-        AddValueElement(parent, kVariable, variables.At(k), ValueAttributeOrder::NameTypeFormat);
+    for (int k = 0; k < variables.Count(); ++k) {
+        if (xmlnode* element = parent.AddChildElement(kVariable))
+            WriteValueRecord(*element, variables.At(k), ValueAttributeOrder::NameTypeFormat);
+    }
 }
 
 void ReadVariables(const xmlnode& parent, ValueList& variables) {
@@ -51,7 +53,7 @@ void ReadVariables(const xmlnode& parent, ValueList& variables) {
     for (const xmlnode* e = parent.FirstChildElement(); e && read < kMaxStateVariables;
          e = e->NextSibling()) {
         if (e->Name() != kVariable) continue;
-        atom value = ReadValueElement(*e);
+        atom value = ReadValueRecord(*e);
         if (!value.HasName() || value.IsNull()) continue;
         ++read;
         const std::string name = value.GetName().str();

@@ -27,10 +27,9 @@ TEST(ValueElement, ValuesSurviveTheDocumentText) {
     };
     xmltree out;
     out.CreateForWriting("OrvelCalc");
-    for (const atom& v : values) {
-        ASSERT_NE(AddValueElement(*out.Root(), "Variable", v, ValueAttributeOrder::NameTypeFormat),
-                  nullptr);
-    }
+    for (const atom& v : values)
+        WriteValueRecord(*out.Root()->AddChildElement("Variable"), v,
+                         ValueAttributeOrder::NameTypeFormat);
     std::string text;
     out.Write(text);
 
@@ -39,7 +38,7 @@ TEST(ValueElement, ValuesSurviveTheDocumentText) {
     const std::vector<xmlnode*> elements = in.FindAllElements("OrvelCalc/Variable");
     ASSERT_EQ(elements.size(), values.size());
     for (std::size_t k = 0; k < values.size(); ++k) {
-        const atom back = ReadValueElement(*elements[k]);
+        const atom back = ReadValueRecord(*elements[k]);
         EXPECT_TRUE(back.Identical(values[k])) << k << ": " << back << " from " << text;
     }
 }
@@ -47,10 +46,10 @@ TEST(ValueElement, ValuesSurviveTheDocumentText) {
 TEST(ValueElement, AttributeOrderFollowsTheElement) {
     xmltree out;
     out.CreateForWriting("OrvelCalc");
-    AddValueElement(*out.Root(), "Variable", Named(atom(2.5), "Y"),
-                    ValueAttributeOrder::NameTypeFormat);
-    AddValueElement(*out.Root(), "Atom", Named(atom(2.5), "Y"),
-                    ValueAttributeOrder::TypeFormatName);
+    WriteValueRecord(*out.Root()->AddChildElement("Variable"), Named(atom(2.5), "Y"),
+                     ValueAttributeOrder::NameTypeFormat);
+    WriteValueRecord(*out.Root()->AddChildElement("Atom"), Named(atom(2.5), "Y"),
+                     ValueAttributeOrder::TypeFormatName);
     std::string text;
     out.Write(text);
     EXPECT_NE(text.find("<Variable name=\"Y\" type=\"3\" format=\"1\">2.5</Variable>"),
@@ -81,7 +80,7 @@ TEST(ValueElement, MissingOrHostileAttributesStillGiveAValue) {
         xmltree in;
         in.Read(row.element);
         ASSERT_NE(in.Root(), nullptr);
-        EXPECT_TRUE(ReadValueElement(*in.Root()).Identical(row.expected)) << row.element;
+        EXPECT_TRUE(ReadValueRecord(*in.Root()).Identical(row.expected)) << row.element;
     }
 }
 
