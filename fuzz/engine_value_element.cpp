@@ -53,7 +53,7 @@ void Check(const xmlnode& element) {
         case atom::STRING:
         case atom::EXPRSS:
         case atom::SYMBOL:
-            if (again.Print(kValueRecordPrecision) != value.Print(kValueRecordPrecision))
+            if (again.Print(12) != value.Print(12))
                 std::abort();
             break;
         case atom::VECTOR:

@@ -14,6 +14,7 @@
 #include "numtext/number_text.h"
 #include "persist/xml_child.h"
 #include "skin/button_action_table.h"
+#include "values/value_record_text.h"
 
 const char* const TCalcTVM::kLabels[kTvmRegisterCount] = {
     "PN  :", "P/Y :", "I%YR:", "PV  :", "PMT :", "FV  :"};
@@ -201,7 +202,7 @@ void TCalcTVM::SaveState(xmlnode& element) const {
     if (registers) {
         for (int k = 0; k < kTvmRegisterCount; ++k) {
             AppendChildElement(*registers, kElementNames[k],
-                               CalcString::FromReal(registers_[static_cast<std::size_t>(k)]));
+                               RealRecordText(registers_[static_cast<std::size_t>(k)]));
         }
     }
     AppendChildElement(element, kBeginElement, begin_ ? "True" : "False");

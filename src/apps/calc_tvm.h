@@ -27,10 +27,10 @@ public:
 
     // The saved state under element (the "TVM" element): "Registers" holding "PN", "PY",
     // "IYR", "PV", "PMT" and "FV" as decimal text, then "Begin" ("True" or "False").
-    void SaveState(xmlnode& element) const;
+    void SaveState(xmlnode& element) const override;
     // Reads them back; without "Registers" the registers keep their values, a missing or
     // unreadable register reads as 0.
-    void LoadState(const xmlnode& element);
+    void LoadState(const xmlnode& element) override;
 
     const TvmRegisters& Registers() const { return registers_; }
     void SetRegister(int which, double value);

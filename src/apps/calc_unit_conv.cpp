@@ -13,6 +13,7 @@
 #include "numtext/number_text.h"
 #include "persist/xml_child.h"
 #include "skin/button_action_table.h"
+#include "values/value_record_text.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void TCalcUnitConv::Select() {
 void TCalcUnitConv::SaveState(xmlnode& element) const {
     AppendChildElement(element, kCategoryElement, CalcString::FromInteger(converter_.Category()));
     AppendChildElement(element, kBaseUnitElement, converter_.BaseUnitText());
-    AppendChildElement(element, kValueElement, CalcString::FromReal(converter_.Value()));
+    AppendChildElement(element, kValueElement, RealRecordText(converter_.Value()));
 }
 
 void TCalcUnitConv::LoadState(const xmlnode& element) {

@@ -25,10 +25,10 @@ public:
 
     // The saved state under element (the "UnitConverter" element): "Category" (the
     // category id), "BaseUnit" (the base unit's text), "Value" (decimal text).
-    void SaveState(xmlnode& element) const;
+    void SaveState(xmlnode& element) const override;
     // Reads them back (an unknown category selects the first, an unknown base unit the
     // category's first unit, a missing value keeps the current one) and recomputes.
-    void LoadState(const xmlnode& element);
+    void LoadState(const xmlnode& element) override;
 
     const UnitConverter& Converter() const { return converter_; }
     UnitConverter& Converter() { return converter_; }

@@ -10,6 +10,7 @@
 #include "apps/variable_types.h"
 #include "engine/assignment.h"
 #include "engine/value_element.h"
+#include "values/value_record_text.h"
 #include "engine/variable_name.h"
 #include "lists/variable_store.h"
 #include "modes/input_box.h"
@@ -264,6 +265,8 @@ void TCalcVarList::LoadState(const xmlnode& element) {
             CheckNameRule(name) != NameClash::None) {
             continue;
         }
-        variables.Add(ReadValueRecord(*record), name.c_str());
+        // An empty record is no value (a hostile or damaged file), and is skipped.
+        atom value = ReadValueRecord(*record);
+        if (!value.IsNull()) variables.Add(std::move(value), name.c_str());
     }
 }

@@ -25,10 +25,10 @@ public:
 
     // The saved state: one "Variable" value record per variable under element (the
     // "Variables" element), in list order.
-    void SaveState(xmlnode& element) const;
+    void SaveState(xmlnode& element) const override;
     // Adds the variables of element's "Variable" records: X takes its record's real value;
     // any other record whose name breaks the naming rule or is taken is skipped.
-    void LoadState(const xmlnode& element);
+    void LoadState(const xmlnode& element) override;
 
     const ListCursor& Cursor() const { return cursor_; }
     const CalcString& PickLabel() const { return pickLabel_; }

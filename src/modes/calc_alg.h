@@ -48,8 +48,8 @@ public:
 
     // The state tree: an element "Items" under parent with one "Item" per history string,
     // index 0 first. Loading appends the items in document order.
-    void SaveState(xmltree& tree, xmlnode* parent) const;
-    void LoadState(const xmlnode& parent);
+    void SaveState(xmlnode& parent) const override;
+    void LoadState(const xmlnode& parent) override;
 
 private:
     // One change taken back by Undo: the line as it was, and the history change as strings

@@ -3,10 +3,11 @@
 #include "modes/calc_alg.h"
 #include "persist/xmltree.h"
 
-void TCalcAlg::SaveState(xmltree& tree, xmlnode* parent) const {
-    xmlnode* items = tree.AddElement("Items", CalcString(), parent);
+void TCalcAlg::SaveState(xmlnode& parent) const {
+    xmlnode* items = parent.AddChildElement("Items");
+    if (!items) return;
     for (const CalcString& item : history_)
-        tree.AddElement("Item", item, items);
+        items->AddChildElement("Item", item);
 }
 
 void TCalcAlg::LoadState(const xmlnode& parent) {

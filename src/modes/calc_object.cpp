@@ -29,6 +29,10 @@ void TCalcObject::Close() {
     Invalidate();
 }
 
+void TCalcObject::SaveState(xmlnode& /*element*/) const {}
+
+void TCalcObject::LoadState(const xmlnode& /*element*/) {}
+
 void TCalcObject::Beep() {
     if (application_) application_->Tone(kBeepFrequency, kBeepMilliseconds);
 }

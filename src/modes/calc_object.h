@@ -26,6 +26,7 @@
 #include "support/calc_string.h"
 
 class ScreenContext;
+class xmlnode;
 
 // One soft key under the LCD: its label and the code it produces (0 for an empty key).
 struct SoftKey {
@@ -65,6 +66,27 @@ public:
     // Sets modal, calls Show, then dispatches events until the object is closed or the
     // program ends (which closes it too); clears modal and returns the result.
     virtual int RunModal();
+
+    // --- Saved state ---
+    // The application saves and restores each long-lived screen through this pair, with
+    // the screen's own element of the state document: "RPN" for the RPN screen, "Algebra"
+    // for the algebraic screen, "TVM" for the TVM solver, "UnitConverter" for the unit
+    // converter (shell/saved_state.h holds that table). Screens without state keep the
+    // defaults, which do nothing.
+    //
+    // SaveState: called once when the program ends, with the element empty; add children
+    // with element.AddChildElement, and write values with WriteValueRecord
+    // (engine/value_element.h; the RPN stack writes Stack with one Atom per entry, deepest
+    // first) and real registers with RealRecordText (values/value_record_text.h), so that
+    // they read back exactly. Must not draw or run a loop.
+    //
+    // LoadState: called once at start, after every screen is installed and before the first
+    // paint, only when the state file had the element. The element comes from a file that
+    // may be old, damaged or hostile: every child may be missing, repeated or malformed,
+    // and nothing may be trusted (counts, sizes, indexes). Keep what reads, skip the rest,
+    // never fail. Must not draw or run a loop.
+    virtual void SaveState(xmlnode& element) const;
+    virtual void LoadState(const xmlnode& element);
 
     // Draw followed by the child chain's Paint: what the application calls on the current
     // screen at every paint.

@@ -51,8 +51,8 @@ public:
     // The state tree: an element "Stack" under parent with one "Atom" value record
     // (engine/value_element.h) per level, from the deepest up. Loading pushes the values
     // back in that order.
-    void SaveState(xmltree& tree, xmlnode* parent) const;
-    void LoadState(const xmlnode& parent);
+    void SaveState(xmlnode& parent) const override;
+    void LoadState(const xmlnode& parent) override;
 
 private:
     struct UndoStep {

@@ -5,12 +5,13 @@
 #include "modes/calc_rpn.h"
 #include "persist/xmltree.h"
 
-void TCalcRPN::SaveState(xmltree& tree, xmlnode* parent) const {
+void TCalcRPN::SaveState(xmlnode& parent) const {
     if (!stack_) return;
-    xmlnode* element = tree.AddElement("Stack", CalcString(), parent);
+    xmlnode* element = parent.AddChildElement("Stack");
+    if (!element) return;
     for (int depth = stack_->GetCount() - 1; depth >= 0; --depth) {
-        xmlnode* item = tree.AddElement("Atom", CalcString(), element);
-        WriteValueRecord(*item, stack_->At(depth), ValueAttributeOrder::TypeFormatName);
+        if (xmlnode* item = element->AddChildElement("Atom"))
+            WriteValueRecord(*item, stack_->At(depth), ValueAttributeOrder::TypeFormatName);
     }
 }
 

@@ -62,6 +62,12 @@ public:
     xmlnode* NextChild(const xmlnode* child) const;
     xmlnode* PrevChild(const xmlnode* child) const;
 
+    // --- Building ---
+    // Appends a new element as this element's last child, through the document holding
+    // this element (the state document's screens add their children so); null when this
+    // element is in no xmltree.
+    xmlnode* AddChildElement(const CalcString& name, const CalcString& text = CalcString());
+
     // --- Child getters: the first child whose element name equals name exactly ---
     xmlnode* FindChild(const CalcString& name) const;
     // The child's text; fallback ("" for the one-argument form) when there is no child.

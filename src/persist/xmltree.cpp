@@ -38,6 +38,11 @@ xmlnode* xmltree::AddElement(const CalcString& name, const CalcString& text, xml
     return static_cast<xmlnode*>(AddNode(std::make_unique<xmlnode>(name, text), parent));
 }
 
+xmlnode* xmlnode::AddChildElement(const CalcString& name, const CalcString& text) {
+    auto* tree = dynamic_cast<xmltree*>(Tree());
+    return tree ? tree->AddElement(name, text, this) : nullptr;
+}
+
 int32_t xmltree::Write(std::string& out) const {
     const std::size_t start = out.size();
     for (const pnode* node = First(); node; node = node->Next())

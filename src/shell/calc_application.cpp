@@ -45,7 +45,9 @@ void CalcApplication::Start(int left, int top) {
     if (started_) return;
     started_ = true;
     about_ = true;
-    if (!SelectWorkingMode(ScreenSlot::Rpn)) SelectWorkingMode(ScreenSlot::Alg);
+    const ScreenSlot other = startMode_ == ScreenSlot::Alg ? ScreenSlot::Rpn : ScreenSlot::Alg;
+    if (!SelectWorkingMode(startMode_)) SelectWorkingMode(other);
+    startWithSystem_ = host_.StartsWithSystem();
     SetAngleUnit(engine_.stack.GetAngleMode());
     ShowShift();
     host_.PlaceWindow(left, top, skin_.Width(), skin_.Height());

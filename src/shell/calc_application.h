@@ -13,7 +13,10 @@
 //   CalcApplication app(host);             // host: the port's Host
 //   app.LoadSkin(folder);                  // the LCD gets its geometry and fonts here
 //   app.InstallScreen(ScreenSlot::Rpn, std::make_unique<TCalcRPN>(&app));  // and the rest
-//   app.Start(left, top);                  // first working mode current, window shown
+//   app.LoadState(left, top);              // the saved state, when there is one
+//   app.Start(left, top);                  // the saved (else first) working mode, shown
+//   ... the port's event loop ...
+//   app.SaveState();                       // once the loop has ended (Exit, close, SIGTERM)
 // Screens are made after the skin is loaded, since their geometry comes from the LCD.
 //
 // Extension points:
@@ -59,6 +62,8 @@ inline constexpr int kUnusedKeyMilliseconds = 15;
 // The display precision starts at kApplicationPrecision (engine/engine_settings.h).
 inline constexpr int kMinPrecision = 0;
 inline constexpr int kMaxPrecision = 15;
+// Caption of the application's error boxes.
+inline constexpr const char* kApplicationErrorCaption = "Orvel Calculator Error!";
 
 class CalcApplication final : public ScreenContext, public HostEvents {
 public:
@@ -76,10 +81,23 @@ public:
     // Takes the long-lived screen of a slot (replacing one installed before).
     void InstallScreen(ScreenSlot slot, std::unique_ptr<TCalcObject> screen);
     TCalcObject* Screen(ScreenSlot slot) const;
-    // Makes the first working mode installed (RPN, else algebraic) current, writes the
-    // status row, places and shows the window; the first paint shows the about screen for
-    // one second.
+    // Makes the starting working mode current (RPN unless the saved state said ALG; the
+    // other one when it is not installed), writes the status row, places and shows the
+    // window; the first paint shows the about screen for one second.
     void Start(int left, int top);
+    // The working mode Start makes current.
+    void SetStartingMode(ScreenSlot slot) { startMode_ = slot; }
+
+    // --- Saved state (shell/saved_state.h) ---
+    // Reads the state file of the host's state folder: settings, variables and the
+    // screens' elements. Call after every screen is installed and before Start. True when
+    // the file gave a window position, then in left and top (kept on the desktop); a file
+    // that is no complete document is kept aside and the user is told.
+    bool LoadState(int& left, int& top);
+    // Writes the state file (the window where the host says it is). False when there is no
+    // state folder, the file could not be written, or a damaged file could not be kept
+    // aside at start (it is then never overwritten).
+    bool SaveState();
 
     // --- Working modes and application screens ---
     // Makes RPN or ALG current (mode name, Show); false when that screen is not installed.
@@ -185,6 +203,8 @@ private:
 
     Host& host_;
     CalcEngine engine_;
+    ScreenSlot startMode_ = ScreenSlot::Rpn;
+    bool stateWritable_ = true;
     LcdDisplay lcd_;
     Skin skin_;
     CalcString skinName_ = "Default";

@@ -145,7 +145,6 @@ constexpr int kMenuStartWithSystem = 1104;
 constexpr int kMenuExit = 1199;
 // The manual, under the program folder.
 constexpr const char* kManualPath = "/docs/manual.md";
-constexpr const char* kErrorCaption = "Orvel Calculator Error!";
 
 }  // namespace
 
@@ -167,7 +166,7 @@ void CalcApplication::RunPopupCommand(int id) {
         case kMenuHelp: {
             const std::string path = host_.ProgramFolder() + kManualPath;
             if (!host_.OpenDocument(path)) {
-                host_.ErrorBox(kErrorCaption, "Unable to open the manual " + path);
+                host_.ErrorBox(kApplicationErrorCaption, "Unable to open the manual " + path);
             }
             break;
         }
@@ -209,13 +208,24 @@ void CalcApplication::TakeScreenshot() {
         case SaveFileOutcome::Cancelled:
             return;
         case SaveFileOutcome::Failed:
-            host_.ErrorBox(kErrorCaption, "Unable to open OpenFile Dialog: " + error);
+            host_.ErrorBox(kApplicationErrorCaption, "Unable to open OpenFile Dialog: " + error);
             return;
         case SaveFileOutcome::Chosen:
             break;
     }
+    const Image picture = ScreenshotImage();
+    // A name ending in .png (any case) asks for a PNG file, which the host encodes.
+    const bool png = path.size() >= 4 && CalcString(path.substr(path.size() - 4)).Upper() == ".PNG";
+    if (png) {
+        std::string png_error;
+        if (!host_.WritePngFile(path, picture.Pixels().data(), picture.Width(), picture.Height(),
+                                png_error)) {
+            host_.ErrorBox(kApplicationErrorCaption, png_error);
+        }
+        return;
+    }
     CalcString write_error;
-    if (!WriteBmpFile(CalcString(path), ScreenshotImage(), BmpFormat::Mono1, write_error)) {
-        host_.ErrorBox(kErrorCaption, write_error.view());
+    if (!WriteBmpFile(CalcString(path), picture, BmpFormat::Mono1, write_error)) {
+        host_.ErrorBox(kApplicationErrorCaption, write_error.view());
     }
 }

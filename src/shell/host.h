@@ -105,6 +105,15 @@ public:
     // user typed none); Failed: error says why. Must not call HostEvents meanwhile.
     virtual SaveFileOutcome AskSaveFileName(std::string_view title, std::string_view extension,
                                             std::string& path, std::string& error) = 0;
+    // Writes a picture (width x height pixels 0x00RRGGBB, top row first) as a PNG file at
+    // path, safely (temporary file, then rename). False, with the reason in error, when it
+    // cannot; a port without a PNG encoder keeps this default. Must not call HostEvents.
+    virtual bool WritePngFile(std::string_view path, const uint32_t* pixels, int width, int height,
+                              std::string& error) {
+        (void)path, (void)pixels, (void)width, (void)height;
+        error = "PNG files cannot be written here";
+        return false;
+    }
     // The window's popup menu at (x, y) in window pixels; returns the chosen item's id, or 0
     // when the menu was dismissed. Must not call HostEvents meanwhile.
     virtual int PopupMenu(const HostMenuItem* items, int count, int x, int y) = 0;

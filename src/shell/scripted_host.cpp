@@ -225,3 +225,13 @@ bool ScriptedHost::OpenDocument(std::string_view path) {
     documents.emplace_back(path);
     return documentsOpen;
 }
+
+bool ScriptedHost::WritePngFile(std::string_view path, const uint32_t* pixels, int width,
+                                int height, std::string& error) {
+    if (!pngWritable || !pixels) {
+        error = "cannot write " + std::string(path);
+        return false;
+    }
+    pngFiles.push_back({std::string(path), width, height});
+    return true;
+}

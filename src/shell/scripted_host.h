@@ -79,6 +79,8 @@ public:
     SaveFileOutcome AskSaveFileName(std::string_view title, std::string_view extension,
                                     std::string& path, std::string& error) override;
     int PopupMenu(const HostMenuItem* items, int count, int x, int y) override;
+    bool WritePngFile(std::string_view path, const uint32_t* pixels, int width, int height,
+                      std::string& error) override;
     std::string ClipboardText() override { return clipboard; }
     void SetClipboardText(std::string_view text) override { clipboard = std::string(text); }
     std::string ProgramFolder() override { return programFolder; }
@@ -116,6 +118,14 @@ public:
     std::string savePath;
     std::string saveError;
     bool documentsOpen = true;
+    // PNG files asked for (path and size; nothing is written) and whether they succeed.
+    struct PngRecord {
+        std::string path;
+        int width;
+        int height;
+    };
+    std::vector<PngRecord> pngFiles;
+    bool pngWritable = true;
 
 private:
     struct Event {

@@ -86,6 +86,15 @@ FileError ReadWholeFile(const char* path, std::size_t max_size, std::vector<uint
     return ReadInto(path, max_size, data);
 }
 
+FileError RenameFile(const char* from, const char* to) {
+    if (!from || !*from || !to || !*to) return FileError::Missing;
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(from, error)))
+        return FileError::Missing;
+    std::filesystem::rename(from, to, error);
+    return error ? FileError::CannotReplace : FileError::None;
+}
+
 FileError WriteFileSafely(const char* path, std::span<const uint8_t> data) {
     if (!path || !*path) return FileError::CannotCreate;
     const std::string temp = TemporaryFileName(path);

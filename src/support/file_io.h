@@ -36,6 +36,10 @@ std::string TemporaryFileName(const char* path);
 FileError ReadWholeFile(const char* path, std::size_t max_size, std::string& data);
 FileError ReadWholeFile(const char* path, std::size_t max_size, std::vector<uint8_t>& data);
 
+// Renames the file at from to to, replacing a file there (a damaged file kept aside).
+// Missing when there is nothing at from, CannotReplace when the rename fails.
+FileError RenameFile(const char* from, const char* to);
+
 // Replaces the file at path by data (see above).
 FileError WriteFileSafely(const char* path, std::string_view data);
 FileError WriteFileSafely(const char* path, std::span<const uint8_t> data);

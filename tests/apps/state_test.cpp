@@ -57,12 +57,12 @@ TEST_F(StateTest, TvmRegistersAndTimingComeBack) {
     tvm->SaveState(*doc.node);
     const xmlnode* element = doc.RoundTrip("TVM");
     ASSERT_NE(element, nullptr);
-    // The registers in their order, 0 written as "0.".
+    // The registers in their order, each as the shortest text that reads back exactly.
     EXPECT_NE(doc.text.find("<PN>360</PN>"), std::string::npos) << doc.text;
     EXPECT_LT(doc.text.find("<PN>"), doc.text.find("<PY>"));
     EXPECT_LT(doc.text.find("<PY>"), doc.text.find("<IYR>"));
     EXPECT_LT(doc.text.find("<PMT>"), doc.text.find("<FV>"));
-    EXPECT_NE(doc.text.find("<FV>0.</FV>"), std::string::npos);
+    EXPECT_NE(doc.text.find("<FV>0</FV>"), std::string::npos);
     EXPECT_NE(doc.text.find("<Begin>True</Begin>"), std::string::npos);
 
     Other other;

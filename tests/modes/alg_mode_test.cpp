@@ -235,7 +235,7 @@ TEST(AlgState, HistorySurvivesSaveLoadAndModeSwitches) {
     xmltree tree;
     tree.CreateForWriting("State");
     xmlnode* mode = tree.AddElement("ALG", CalcString(), tree.Root());
-    h.Alg().SaveState(tree, mode);
+    h.Alg().SaveState(*mode);
     std::string text;
     tree.Write(text);
     xmltree read;

@@ -367,7 +367,7 @@ TEST(RpnFiles, BinaryRecordAndStateTreeRestoreTheStack) {
     xmltree tree;
     tree.CreateForWriting("State");
     xmlnode* mode = tree.AddElement("RPN", CalcString(), tree.Root());
-    h.Rpn().SaveState(tree, mode);
+    h.Rpn().SaveState(*mode);
     const xmlnode* stack = mode->FindChild("Stack");
     ASSERT_NE(stack, nullptr);
     EXPECT_EQ(stack->ChildCount(), 4);
@@ -392,7 +392,7 @@ TEST(RpnFiles, StateTreeKeepsNumbersExactly) {
     xmltree tree;
     tree.CreateForWriting("State");
     xmlnode* mode = tree.AddElement("RPN", CalcString(), tree.Root());
-    h.Rpn().SaveState(tree, mode);
+    h.Rpn().SaveState(*mode);
     std::string text;
     tree.Write(text);
     xmltree read;

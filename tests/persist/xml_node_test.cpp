@@ -28,6 +28,22 @@ TEST(XmlNode, AttributesAreSetAddedAndLookedUp) {
     EXPECT_TRUE(e.Attributes().empty());
 }
 
+TEST(XmlNode, ChildrenAreAddedThroughTheDocument) {
+    xmltree tree;
+    tree.CreateForWriting("OrvelCalc");
+    xmlnode* stack = tree.Root()->AddChildElement("Stack");
+    ASSERT_NE(stack, nullptr);
+    ASSERT_NE(stack->AddChildElement("Atom", "1.5"), nullptr);
+    std::string text;
+    tree.Write(text);
+    EXPECT_NE(text.find("<OrvelCalc>\r\n   <Stack>\r\n      <Atom>1.5</Atom>\r\n   </Stack>"),
+              std::string::npos)
+        << text;
+    // An element outside any document has nowhere to put a child.
+    xmlnode loose("Loose");
+    EXPECT_EQ(loose.AddChildElement("Child"), nullptr);
+}
+
 TEST(XmlNode, ValueKinds) {
     struct Case {
         const char* value;

@@ -135,3 +135,25 @@ TEST(FileIo, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
     EXPECT_EQ(Folder::Get(victim), "untouched");
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"blocked", "state.xml", "victim"}));
 }
+
+TEST(FileIo, RenameReplacesTheTargetAndReportsWhatFailed) {
+    Folder folder;
+    const std::string from = folder.File("state.xml");
+    const std::string to = folder.File("state.xml.bad");
+    Folder::Put(from, "damaged");
+    Folder::Put(to, "older damage");
+    EXPECT_EQ(RenameFile(from.c_str(), to.c_str()), FileError::None);
+    EXPECT_EQ(Folder::Get(to), "damaged");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"state.xml.bad"}));
+
+    EXPECT_EQ(RenameFile(from.c_str(), to.c_str()), FileError::Missing);
+    EXPECT_EQ(RenameFile(nullptr, to.c_str()), FileError::Missing);
+    // A folder that is not empty cannot be replaced by a file.
+    std::filesystem::create_directory(from);
+    Folder::Put(from + "/x", "x");
+    const std::string full = folder.File("full");
+    std::filesystem::create_directory(full);
+    Folder::Put(full + "/y", "y");
+    EXPECT_EQ(RenameFile(to.c_str(), full.c_str()), FileError::CannotReplace);
+    EXPECT_EQ(Folder::Get(to), "damaged");
+}
