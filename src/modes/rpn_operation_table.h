@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/function_table.h"
+#include "modes/screen_codes.h"
 #include "skin/action_code.h"
 #include "skin/button_action_table.h"
 
@@ -119,6 +120,14 @@ inline constexpr RpnOperationRow kRpnOperationTable[] = {
     {ActionCodeOf("btnIntegN"), FunctionCodeOf("Intgn")},
     {159, FunctionCodeOf("Solve")},
     {160, FunctionCodeOf("Solvx")},
+    {kCodeCeil, FunctionCodeOf("Ceil")},
+    {kCodeComb, FunctionCodeOf("Comb")},
+    {kCodeFloor, FunctionCodeOf("Floor")},
+    {kCodeGcd, FunctionCodeOf("Gcd")},
+    {kCodeLcm, FunctionCodeOf("Lcm")},
+    {kCodeLog2, FunctionCodeOf("Log2")},
+    {kCodePerm, FunctionCodeOf("Perm")},
+    {kCodeRoundCall, FunctionCodeOf("Round")},
 };
 
 // The row of an action code, or null.

@@ -30,6 +30,16 @@ inline constexpr ActionCode kCodeWorkingModesMenu = 211;
 inline constexpr ActionCode kCodeAngleMenu = 212;
 // RND of the real menu: rounds to the display precision (no button gives it).
 inline constexpr ActionCode kCodeRound = 241;
+// The functions no key carries, reached from the catalogue (the function-text table) and
+// run like an operation key in RPN (the operation table).
+inline constexpr ActionCode kCodeCeil = 242;
+inline constexpr ActionCode kCodeComb = 243;
+inline constexpr ActionCode kCodeFloor = 244;
+inline constexpr ActionCode kCodeGcd = 245;
+inline constexpr ActionCode kCodeLcm = 246;
+inline constexpr ActionCode kCodeLog2 = 247;
+inline constexpr ActionCode kCodePerm = 248;
+inline constexpr ActionCode kCodeRoundCall = 249;
 
 // The six soft-key buttons under the LCD, F1 .. F6.
 inline constexpr ActionCode kCodeF1 = ActionCodeOf("btnF1");

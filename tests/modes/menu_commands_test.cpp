@@ -102,7 +102,7 @@ TEST_F(MenuCommandsTest, FunctionItemsLandInTheWorkingModeAsTheirKeysWould) {
 }
 
 TEST_F(MenuCommandsTest, CatalogueListsTheFunctionTextTableAndReopensOnTheLastItem) {
-    EXPECT_EQ(CatalogTitle(), "CATALOG (87 COMMANDS)");
+    EXPECT_EQ(CatalogTitle(), "CATALOG (95 COMMANDS)");
     std::vector<std::string> labels;
     h.Queue("btnCat");
     WithMenu([&](TCalcMenu* menu) {
@@ -114,14 +114,14 @@ TEST_F(MenuCommandsTest, CatalogueListsTheFunctionTextTableAndReopensOnTheLastIt
         }
     });
     Look([&](const MenuView& view) {
-        EXPECT_EQ(view.title, "CATALOG (87 COMMANDS)");
+        EXPECT_EQ(view.title, "CATALOG (95 COMMANDS)");
         EXPECT_EQ(view.selected, "!");
     });
     // Ten down, then cancelled: the catalogue still remembers where it was.
     h.Press(
         "btnDown btnDown btnDown btnDown btnDown btnDown btnDown btnDown btnDown btnDown "
         "btnCancel");
-    ASSERT_EQ(labels.size(), 87u);
+    ASSERT_EQ(labels.size(), 95u);
     EXPECT_EQ(labels[26], "AND") << "word operators are listed without their spaces";
     EXPECT_EQ(labels[18], "ABS()");
     h.Queue("btnCat");
