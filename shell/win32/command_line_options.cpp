@@ -1,7 +1,8 @@
 #include "command_line_options.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <shellapi.h>
 
 CommandLineOptions::CommandLineOptions(const std::vector<std::wstring>& arguments) {
     for (const std::wstring& token : arguments) {

@@ -1,8 +1,9 @@
 #include "program_places.h"
 
+#include <windows.h>
+// After windows.h, whose types they use.
 #include <knownfolders.h>
 #include <shlobj.h>
-#include <windows.h>
 
 namespace {
 

@@ -3,6 +3,7 @@
 // "SOFTWARE\Microsoft\Windows\CurrentVersion\Run".
 
 #include <windows.h>
+
 #include <string>
 
 // Whether the value is there.
