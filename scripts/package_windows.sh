@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/ensure_packages.sh windows
-scripts/windows_tests.sh --build-only
+scripts/windows_tests.sh --program-only
 
 version=$(sed -n 's/^project(OrvelCalc VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || { echo "no version in CMakeLists.txt" >&2; exit 1; }
@@ -38,3 +38,27 @@ makensis -V2 -DVERSION="$version" -DVERSION4="$version4" -DSTAGE="$(realpath "$s
 rm "$stage/orvelcalc.ico"
 
 ls -l "dist/$name.zip" "dist/$name-setup.exe"
+
+# The installer under Wine: a silent install for the current user puts the program, the
+# skins and the Start menu entry in place; the uninstaller takes them away with the
+# Start-with-Windows value.
+. scripts/wine_env.sh build/win32
+export DISPLAY=
+installed="$WINEPREFIX/drive_c/users/$USER/AppData/Local/Programs/Orvel Calculator"
+[ -n "${USER:-}" ] || installed="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Orvel Calculator"
+run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+timeout 120 wine "dist/$name-setup.exe" /S /CurrentUser
+wineserver -w
+[ -f "$installed/orvelcalc.exe" ] && [ -f "$installed/Skins/Default/Skin.csk" ] ||
+    { echo "the installer did not install the program" >&2; exit 1; }
+wine reg add "$run_key" /v "Orvel Calculator" /d test /f >/dev/null 2>&1
+timeout 120 wine "$installed/uninstall.exe" /S /CurrentUser
+wineserver -w
+# The uninstaller copies itself away and finishes from there.
+for _ in $(seq 40); do [ -e "$installed" ] || break; sleep 0.25; done
+[ ! -e "$installed" ] || { echo "the uninstaller left $installed" >&2; exit 1; }
+if wine reg query "$run_key" 2>/dev/null | grep -qi 'Orvel Calculator'; then
+    echo "the uninstaller left the Run value" >&2
+    exit 1
+fi
+echo "installer checked under Wine: install, uninstall, Run value removed"
