@@ -54,11 +54,9 @@ function(orvel_cross_gtest)
     endif()
     set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-    # The cross compiler's default thread model is win32 threads, without std::mutex, which
-    # GoogleTest's thread-safe parts use on Windows; the tests run on one thread.
+    # On Windows GoogleTest takes the system's threads, not its pthread code.
     set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
     add_subdirectory(${_src} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-    target_compile_definitions(gtest PUBLIC GTEST_IS_THREADSAFE=0)
     foreach(_lib gtest gtest_main gmock)
         if(NOT TARGET GTest::${_lib})
             add_library(GTest::${_lib} ALIAS ${_lib})
