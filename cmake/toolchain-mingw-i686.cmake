@@ -18,9 +18,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# Doubles in SSE2 registers, as on x86-64: the x87 unit's 80-bit intermediates round
+# differently, and the number printing and thresholds of the core are written for IEEE
+# doubles (every processor Windows 7 and later runs on has SSE2).
 # GCC 12 reports false overlaps inside std::string's own copies when it inlines them for a
 # 32-bit target (GCC bug 105651); the native build keeps the warning.
-set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
+set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict -msse2 -mfpmath=sse")
+set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 

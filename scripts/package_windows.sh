@@ -44,8 +44,7 @@ ls -l "dist/$name.zip" "dist/$name-setup.exe"
 # Start-with-Windows value.
 . scripts/wine_env.sh build/win32
 export DISPLAY=
-installed="$WINEPREFIX/drive_c/users/$USER/AppData/Local/Programs/Orvel Calculator"
-[ -n "${USER:-}" ] || installed="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Orvel Calculator"
+installed="$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/AppData/Local/Programs/Orvel Calculator"
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 timeout 120 wine "dist/$name-setup.exe" /S /CurrentUser
 wineserver -w
