@@ -2,7 +2,9 @@
 # Sets everything up and runs every test:
 #   1. the unit tests (and a short run of each benchmark) in a release build;
 #   2. the same tests with address and undefined-behaviour sanitizers;
-#   3. each fuzz target for a bounded time.
+#   3. the Windows program and the unit tests cross-built for 32-bit Windows, the tests run
+#      under Wine, and the end-to-end test of orvelcalc.exe under Wine and Xvfb;
+#   4. each fuzz target for a bounded time.
 # Options: --quick (step 1 only), FUZZ_SECONDS=N (default 15), JOBS=N.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -60,6 +62,15 @@ if ((quick)); then
     finish
     echo "Quick run finished."
     exit 0
+fi
+
+step "Windows build, unit tests under Wine, end-to-end test under Wine and Xvfb"
+if scripts/ensure_packages.sh windows; then
+    scripts/windows_tests.sh
+    scripts/windows_e2e.sh
+else
+    echo "SKIPPED: the Windows cross compiler, Wine or NSIS could not be installed" \
+        "(scripts/ensure_packages.sh windows failed)."
 fi
 
 step "sanitizer build and tests"

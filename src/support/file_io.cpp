@@ -1,8 +1,8 @@
 #include "support/file_io.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
+
+#include "support/file_system.h"
 
 namespace {
 
@@ -24,14 +24,16 @@ constexpr FileErrorRow kFileErrorTexts[] = {
 // Whether path names a regular file (links followed): Missing, CannotOpen or None.
 FileError CheckRegularFile(const char* path) {
     if (!path || !*path) return FileError::Missing;
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) return FileError::Missing;
-    // A folder, device or pipe has no length to trust, and opening a pipe may block.
-    if (error || status.type() != std::filesystem::file_type::regular) {
-        return FileError::CannotOpen;
+    switch (KindOfPath(path)) {
+        case PathKind::Missing:
+            return FileError::Missing;
+        case PathKind::Regular:
+            return FileError::None;
+        // A folder, device or pipe has no length to trust, and opening a pipe may block.
+        case PathKind::Other:
+            break;
     }
-    return FileError::None;
+    return FileError::CannotOpen;
 }
 
 // Reads into any contiguous byte container (std::string or std::vector<uint8_t>).
@@ -40,12 +42,8 @@ FileError ReadInto(const char* path, std::size_t max_size, Bytes& data) {
     data.clear();
     const FileError checked = CheckRegularFile(path);
     if (checked != FileError::None) return checked;
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = OpenFileForReading(path);
     if (!file) return FileError::CannotOpen;
-    // The file system's size is only a hint for the first allocation.
-    std::error_code ignored;
-    const std::uintmax_t hint = std::filesystem::file_size(path, ignored);
-    if (!ignored && hint <= max_size) data.reserve(static_cast<std::size_t>(hint));
     FileError result = FileError::None;
     char chunk[64 * 1024];
     for (;;) {
@@ -98,11 +96,10 @@ FileError RenameFile(const char* from, const char* to) {
 FileError WriteFileSafely(const char* path, std::span<const uint8_t> data) {
     if (!path || !*path) return FileError::CannotCreate;
     const std::string temp = TemporaryFileName(path);
-    std::error_code error;
     // A temporary left by an interrupted save goes first; the new one is then created
     // exclusively, so a link planted under its name is never followed.
-    std::filesystem::remove(temp, error);
-    std::FILE* file = std::fopen(temp.c_str(), "wbx");
+    RemoveFile(temp.c_str());
+    std::FILE* file = CreateNewFile(temp.c_str());
     if (!file) return FileError::CannotCreate;
     bool ok = data.empty() || std::fwrite(data.data(), 1, data.size(), file) == data.size();
     ok = std::fflush(file) == 0 && ok;
@@ -111,10 +108,9 @@ FileError WriteFileSafely(const char* path, std::span<const uint8_t> data) {
     FileError result = ok ? FileError::None : FileError::CannotWrite;
     if (ok) {
         // Replaces an existing file in one step.
-        std::filesystem::rename(temp, path, error);
-        if (error) result = FileError::CannotReplace;
+        if (!ReplaceFileWith(temp.c_str(), path)) result = FileError::CannotReplace;
     }
-    if (result != FileError::None) std::filesystem::remove(temp, error);
+    if (result != FileError::None) RemoveFile(temp.c_str());
     return result;
 }
 

@@ -2,9 +2,9 @@
 // A temporary folder for skin tests: files are written into it and it is removed with
 // everything in it when the object goes.
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "lcd/bmp_file.h"
@@ -14,8 +14,16 @@
 class SkinTestFolder {
 public:
     SkinTestFolder() {
-        std::string name = (std::filesystem::temp_directory_path() / "orvel_skin_XXXXXX").string();
-        if (mkdtemp(name.data())) path_ = name;
+        // A random name, made only when nothing is there yet (create_directory is false
+        // for an existing folder), so two tests never share one.
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const std::filesystem::path name =
+                std::filesystem::temp_directory_path() /
+                ("orvel_skin_" + std::to_string(random()) + std::to_string(random()));
+            std::error_code ec;
+            if (std::filesystem::create_directory(name, ec)) path_ = name.string();
+        }
     }
     ~SkinTestFolder() {
         std::error_code ec;
