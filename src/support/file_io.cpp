@@ -86,11 +86,8 @@ FileError ReadWholeFile(const char* path, std::size_t max_size, std::vector<uint
 
 FileError RenameFile(const char* from, const char* to) {
     if (!from || !*from || !to || !*to) return FileError::Missing;
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(from, error)))
-        return FileError::Missing;
-    std::filesystem::rename(from, to, error);
-    return error ? FileError::CannotReplace : FileError::None;
+    if (KindOfPath(from) == PathKind::Missing) return FileError::Missing;
+    return ReplaceFileWith(from, to) ? FileError::None : FileError::CannotReplace;
 }
 
 FileError WriteFileSafely(const char* path, std::span<const uint8_t> data) {
