@@ -76,7 +76,11 @@ set(ORVEL_WINDOWS_LIBM_CASES
     ComplexFunctions.Results
     Accuracy.ComplexFunctionsAgreeWithTextbookValues
     Accuracy.RealArgumentsOnTheCuts
-    ComplexAccuracy.AgreesWithLongDoubleReferenceOnGrid)
+    ComplexAccuracy.AgreesWithLongDoubleReferenceOnGrid
+    # The accuracy table's bounds (4e-16 and the ulp bounds) hold with glibc's functions;
+    # with mingw-w64's the worst cases reach about 7e-16.
+    AccuracyTable.EveryFunctionWithinItsBound
+    BranchCuts.ReciprocalInversesAreTheirIdentitiesOnAndOffTheCuts)
 
 # tests/<folder>/*.cpp becomes test_<folder>, run through CTest.
 function(orvel_tests)

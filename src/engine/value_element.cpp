@@ -1,5 +1,7 @@
 #include "engine/value_element.h"
 
+#include "engine/finite_values.h"
+
 #include "numtext/number_text.h"
 #include "values/value_record_text.h"
 
@@ -36,6 +38,9 @@ atom ReadValueRecord(const xmlnode& element) {
     // A missing format leaves the format the reader gives.
     const int32_t format = IntegerAttribute(element, kFormatAttribute, -1);
     atom value = ValueFromRecordText(element.Text().view(), kind, format);
+    // No value of the calculator is NaN or infinite: a record holding one (a damaged or
+    // hostile file, or "inf" written by an older version) reads as 0.
+    if (!IsFiniteValue(value)) value = atom(0.0, atom::FORMAT_DEC);
     const CalcString name = element.AttributeValue(kNameAttribute);
     if (!name.IsEmpty()) value.SetName(name);
     return value;
