@@ -1,7 +1,8 @@
 #pragma once
 // The few file-system calls whose behaviour differs between POSIX and Windows, behind one
 // small interface, so that file_io.cpp is the same on both. One implementation per system
-// (support/posix/, support/win32/); the build picks one.
+// (support/standard/ on the standard library, shell/win32/ on the Windows API, since only
+// the port's folder includes platform headers); the build picks one.
 //
 // Paths are the file system's own: bytes on POSIX, UTF-8 on Windows (converted to the wide
 // API there, so that any folder name works, not only those of the ANSI code page).
