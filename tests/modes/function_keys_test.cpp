@@ -118,12 +118,6 @@ constexpr KeyRow kRows[] = {
     {"XROOT()", "", "8,3", "8 3 RootN"},
 };
 
-// Key texts the parser does not read yet: the aliases, the binary forms of the word,
-// comparison and percentage operators, and vectors typed in brackets belong to the
-// algebraic-line work. A row listed here must still fail, so the list shrinks as that
-// work lands.
-const std::set<std::string_view> kAwaitingTheParser = {};
-
 // Types text on the line with the keys that insert each character.
 void Type(InputLine& line, std::string_view text) {
     for (char c : text)
@@ -168,14 +162,8 @@ TEST(FunctionKeys, EveryKeyComputesItsOwnFunction) {
             << row.reference << ": " << reference.stack.GetErrorText();
         atom expected = reference.stack.Peek(0);
         const bool same = typed && got == expected.Print(10);
-
-        if (kAwaitingTheParser.count(row.text)) {
-            EXPECT_FALSE(same) << "\"" << line.Text() << "\" works now: take \"" << row.text
-                               << "\" off the list of key texts awaiting the parser";
-        } else {
-            EXPECT_TRUE(same) << "\"" << line.Text() << "\" gave " << got << ", expected "
-                              << expected.Print(10) << " (" << row.reference << ")";
-        }
+        EXPECT_TRUE(same) << "\"" << line.Text() << "\" gave " << got << ", expected "
+                          << expected.Print(10) << " (" << row.reference << ")";
     }
 }
 
