@@ -7,42 +7,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "fuzz_run_folder.h"
 #include "persist/tree_walk.h"
 #include "persist/xmltree.h"
 
 namespace {
 
-// A folder of its own for the run, removed at exit.
-class RunFolder {
-public:
-    RunFolder() {
-        // A memory file system where there is one: thousands of saves a second on a disk
-        // would measure the disk, not the reader.
-        std::error_code error;
-        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
-                                               ? std::filesystem::path("/dev/shm")
-                                               : std::filesystem::temp_directory_path();
-        std::random_device random;
-        path_ = base / ("orvel_fuzz_xml_" + std::to_string(random()));
-        std::filesystem::create_directories(path_);
-    }
-    ~RunFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 const std::filesystem::path& Folder() {
-    static const RunFolder folder;
+    static const FuzzRunFolder folder("orvel_fuzz_xml_");
     return folder.Path();
 }
 

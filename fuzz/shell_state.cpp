@@ -7,10 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
-#include <system_error>
 
+#include "fuzz_run_folder.h"
 #include "lists/variable_store.h"
 #include "shell/calc_application.h"
 #include "shell/saved_state.h"
@@ -19,34 +18,13 @@
 
 namespace {
 
-class RunFolder {
-public:
-    RunFolder() {
-        std::error_code error;
-        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
-                                               ? std::filesystem::path("/dev/shm")
-                                               : std::filesystem::temp_directory_path();
-        std::random_device random;
-        path_ = base / ("orvel_fuzz_state_" + std::to_string(random()));
-        std::filesystem::create_directories(path_);
-    }
-    ~RunFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
-    std::string Path() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
 struct Program {
     Program() {
         host.Attach(&app);
-        host.stateFolder = folder.Path();
+        host.stateFolder = folder.Path().string();
         if (!app.LoadSkin(ORVEL_SOURCE_DIR "/Skins/Default").Ok()) std::abort();
     }
-    RunFolder folder;
+    FuzzRunFolder folder{"orvel_fuzz_state_"};
     ScriptedHost host;
     CalcApplication app{host};
 };
@@ -59,11 +37,11 @@ Program& TheProgram() {
 std::string LoadAndSave(Program& p) {
     ResetVariableStore(p.app.Engine().variables);
     const StateLoadResult loaded =
-        LoadStateFile(p.folder.Path(), p.app, HostRect{0, 0, 1920, 1080});
+        LoadStateFile(p.folder.Path().string(), p.app, HostRect{0, 0, 1920, 1080});
     if (loaded.status == StateFileStatus::CannotKeep) std::abort();
-    if (SaveStateFile(p.folder.Path(), p.app, 10, 20) != FileError::None) std::abort();
+    if (SaveStateFile(p.folder.Path().string(), p.app, 10, 20) != FileError::None) std::abort();
     std::string text;
-    if (ReadWholeFile(StateFilePath(p.folder.Path()).c_str(), kXmlMaxFileSize, text) !=
+    if (ReadWholeFile(StateFilePath(p.folder.Path().string()).c_str(), kXmlMaxFileSize, text) !=
         FileError::None)
         std::abort();
     return text;
@@ -73,7 +51,7 @@ std::string LoadAndSave(Program& p) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Program& p = TheProgram();
-    const std::string path = StateFilePath(p.folder.Path());
+    const std::string path = StateFilePath(p.folder.Path().string());
     if (WriteFileSafely(path.c_str(), std::string_view(reinterpret_cast<const char*>(data),
                                                        size)) != FileError::None)
         std::abort();
